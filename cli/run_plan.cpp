@@ -1,0 +1,158 @@
+#include "run_plan.h"
+
+#include <charconv>
+#include <limits>
+
+#include "model/target_text.h"
+
+namespace kelvor::sim {
+namespace {
+
+// A whole number of plain decimal digits within Min..Max.
+template <typename T>
+T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
+    T Value{};
+    const bool AllDigits =
+        !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (!AllDigits || Error != std::errc() || End != Text.data() + Text.size() || Value < Min ||
+        Value > Max) {
+        throw TUsageError(std::string(What) + " must be a whole number from " +
+                          std::to_string(Min) + " to " + std::to_string(Max) + ", not '" +
+                          std::string(Text) + "'");
+    }
+    return Value;
+}
+
+void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::string_view What) {
+    const size_t Cross = Text.find('x');
+    if (Cross == std::string_view::npos) {
+        throw TUsageError(std::string(What) + " must be WIDTHxHEIGHT, not '" + std::string(Text) +
+                          "'");
+    }
+    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+    Width = ReadWhole<int32_t>(Text.substr(0, Cross), 1, Largest, std::string(What) + " width");
+    Height = ReadWhole<int32_t>(Text.substr(Cross + 1), 1, Largest, std::string(What) + " height");
+}
+
+TEvent ReadEvent(std::string_view Text) {
+    const size_t Colon = Text.find(':');
+    if (Colon == std::string_view::npos) {
+        throw TUsageError("--at must be CYCLE:ACTION, not '" + std::string(Text) + "'");
+    }
+    TEvent Event;
+    Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1,
+                                     std::numeric_limits<int64_t>::max(), "--at's cycle");
+    const std::string_view Action = Text.substr(Colon + 1);
+    const auto After = [&](std::string_view Prefix) { return Action.substr(Prefix.size()); };
+    if (Action == "plague") {
+        Event.Kind = TEvent::EKind::Plague;
+    } else if (Action.starts_with("target=")) {
+        Event.Kind = TEvent::EKind::Target;
+        Event.Text = TextToTargetBytes(After("target="));
+    } else if (Action.starts_with("food=")) {
+        Event.Kind = TEvent::EKind::Food;
+        Event.Text = std::string(After("food="));
+    } else if (Action.starts_with("tank=")) {
+        Event.Kind = TEvent::EKind::Tank;
+        ReadSize(After("tank="), Event.Width, Event.Height, "--at's tank");
+    } else {
+        throw TUsageError("unknown --at action '" + std::string(Action) +
+                          "' (expected target=TEXT, food=TEXT, plague or tank=WxH)");
+    }
+    return Event;
+}
+
+EFormat ReadFormat(std::string_view Text) {
+    if (Text == "table") {
+        return EFormat::Table;
+    }
+    if (Text == "csv") {
+        return EFormat::Csv;
+    }
+    if (Text == "jsonl") {
+        return EFormat::Jsonl;
+    }
+    throw TUsageError("--format must be table, csv or jsonl, not '" + std::string(Text) + "'");
+}
+
+}  // namespace
+
+TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
+    TRunPlan Plan;
+    for (size_t I = 0; I < Args.size(); ++I) {
+        std::string_view Name = Args[I];
+        std::optional<std::string_view> Inline;
+        if (const size_t Equals = Name.find('='); Name.starts_with("--") && Equals != Name.npos) {
+            Inline = Name.substr(Equals + 1);
+            Name = Name.substr(0, Equals);
+        }
+        const auto Flag = [&] {
+            if (Inline) {
+                throw TUsageError(std::string(Name) + " takes no value");
+            }
+        };
+        const auto Value = [&]() -> std::string_view {
+            if (Inline) {
+                return *Inline;
+            }
+            if (I + 1 >= Args.size()) {
+                throw TUsageError(std::string(Name) + " needs a value");
+            }
+            return Args[++I];
+        };
+        if (Name == "--help" || Name == "-h") {
+            Flag();
+            Plan.Help = true;
+        } else if (Name == "--version") {
+            Flag();
+            Plan.Version = true;
+        } else if (Name == "--dump") {
+            Flag();
+            Plan.Dump = true;
+        } else if (Name == "--seed") {
+            Plan.Seed = ReadWhole<uint32_t>(Value(), 0, std::numeric_limits<uint32_t>::max(), "--seed");
+        } else if (Name == "--cycles") {
+            Plan.Cycles = ReadWhole<int64_t>(Value(), 0, std::numeric_limits<int64_t>::max(), "--cycles");
+        } else if (Name == "--every") {
+            Plan.Every = ReadWhole<int64_t>(Value(), 1, std::numeric_limits<int64_t>::max(), "--every");
+        } else if (Name == "--target") {
+            Plan.Target = TextToTargetBytes(Value());
+        } else if (Name == "--food") {
+            Plan.FoodText = std::string(Value());
+        } else if (Name == "--tank") {
+            ReadSize(Value(), Plan.TankWidth, Plan.TankHeight, "--tank");
+        } else if (Name == "--at") {
+            Plan.Events.push_back(ReadEvent(Value()));
+        } else if (Name == "--format") {
+            Plan.Format = ReadFormat(Value());
+        } else {
+            throw TUsageError("unknown option '" + std::string(Args[I]) + "' (see --help)");
+        }
+    }
+    return Plan;
+}
+
+std::string UsageText() {
+    return R"(Usage: kelvor-sim [OPTION]...
+Run the Kelvor simulation without windows and write what happens to standard output.
+
+  --seed N           seed of the random source, 0..4294967295 (default: from the clock,
+                     written to standard error as "seed: N")
+  --cycles N         cycles to run (default 1000)
+  --target TEXT      starting target (default "Zuppel was wrong.")
+  --food TEXT        starting food text, read as the food edit reads it (default 80)
+  --tank WxH         tank size in pixels (default 643x344)
+  --at C:ACTION      before cycle C do ACTION: target=TEXT, food=TEXT, plague or tank=WxH;
+                     repeatable, applied in the order given
+  --every K          a statistics row every K cycles (default 1)
+  --format F         table, csv or jsonl (default table)
+  --dump             every critter after every cycle, tab-separated, instead of statistics
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Bad arguments print one line "kelvor-sim: ..." to standard error and exit with status 2.
+)";
+}
+
+}  // namespace kelvor::sim

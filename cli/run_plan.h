@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvor::sim {
+
+enum class EFormat { Table, Csv, Jsonl };
+
+// Something done to the simulation before a given cycle, as a user would at that moment.
+struct TEvent {
+    enum class EKind { Target, Food, Plague, Tank };
+    int64_t Cycle = 1;
+    EKind Kind = EKind::Plague;
+    std::string Text;  // the target's bytes, or the food text as typed
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// What a command line asks for, checked through.
+struct TRunPlan {
+    std::optional<uint32_t> Seed;
+    int64_t Cycles = 1000;
+    std::string Target = "Zuppel was wrong.";
+    std::string FoodText = "80";
+    int32_t TankWidth = 643;
+    int32_t TankHeight = 344;
+    std::vector<TEvent> Events;  // in the order given
+    int64_t Every = 1;
+    EFormat Format = EFormat::Table;
+    bool Dump = false;
+    bool Help = false;
+    bool Version = false;
+};
+
+// A command line that cannot be run; the message names the problem.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name. Throws TUsageError.
+TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args);
+
+std::string UsageText();
+
+}  // namespace kelvor::sim

@@ -1,0 +1,127 @@
+#include "critter.h"
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "clamp.h"
+
+namespace kelvor {
+namespace {
+
+constexpr size_t kLongestGenome = 100;
+constexpr double kMutationChance = 0.1;
+
+enum EMutation : int32_t { kInsert = 0, kDelete = 1, kReplace = 2, kFlipCase = 3 };
+
+bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
+
+// A velocity's random step and its turn at the two walls of one axis; returns the velocity.
+int32_t StepAxis(TRandom& Random, int32_t Velocity, int32_t Position, int32_t Far) {
+    Velocity = Clamp(Velocity + Random.Random(3) - 1, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
+    if (Position < TCritter::kMargin) {
+        Velocity = std::abs(Velocity);
+    } else if (Position > Far) {
+        Velocity = -std::abs(Velocity);
+    }
+    return Velocity;
+}
+
+}  // namespace
+
+void TCritter::CalcFitness(const TTargetScorer& Scorer) {
+    if (Scorer.Stamp() == 0) {
+        Fitness = Scorer.Fitness(Genome.View());
+        return;
+    }
+    TGenome::TCachedFitness& Cache = Genome.FitnessCache();
+    if (Cache.Stamp != Scorer.Stamp()) {
+        Cache.Value = Scorer.Fitness(Genome.View());
+        Cache.Stamp = Scorer.Stamp();
+    }
+    Fitness = Cache.Value;
+}
+
+void TCritter::Feed(double Amount) {
+    Energy = Energy + Amount;
+    // Only a lone survivor that can never die grows this old; it stays the oldest possible.
+    if (Age < std::numeric_limits<int32_t>::max()) {
+        Age = Age + 1;
+    }
+}
+
+void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
+    const int32_t Y = Label.Top;
+    DY = StepAxis(Random, DY, Y, TankHeight - Label.Height - kMargin);
+    Label.Top = Y + DY;
+    const int32_t X = Label.Left;
+    DX = StepAxis(Random, DX, X, TankWidth - Label.Width - kMargin);
+    Label.Left = X + DX;
+}
+
+int32_t TCritter::RandomPos(TRandom& Random, int32_t Limit) {
+    return Random.Random(Limit - 2 * kMargin) + kMargin;
+}
+
+TGenome TCritter::Mutate(TRandom& Random, const TGenome& S) {
+    if (Random.RandomReal() >= kMutationChance) {
+        return S;
+    }
+    const std::string_view Bytes = S.View();
+    const size_t N = Bytes.size();
+    const int32_t Count = static_cast<int32_t>(N);
+    std::string Result(Bytes);
+    switch (Random.Random(4)) {
+        case kInsert: {
+            if (N >= kLongestGenome) {
+                return S;
+            }
+            const size_t D = static_cast<size_t>(Random.Random(Count + 1));
+            Result.insert(Result.begin() + static_cast<std::ptrdiff_t>(D), RandomChar(Random));
+            break;
+        }
+        case kDelete: {
+            if (N <= 1) {
+                return S;
+            }
+            Result.erase(static_cast<size_t>(Random.Random(Count)), 1);
+            break;
+        }
+        case kReplace: {
+            const size_t P = static_cast<size_t>(Random.Random(Count));
+            const char C = RandomChar(Random);
+            if (P >= N) {
+                return S;  // an empty genome has no character to replace
+            }
+            Result[P] = C;
+            break;
+        }
+        default: {
+            const size_t P = static_cast<size_t>(Random.Random(Count));
+            if (P >= N || !IsAsciiLetter(Result[P])) {
+                return S;
+            }
+            Result[P] = static_cast<char>(Result[P] ^ 0x20);
+            break;
+        }
+    }
+    if (Result == Bytes) {
+        return S;  // a replacement by the same character: keep sharing
+    }
+    return TGenome(Result);
+}
+
+TColor TCritter::MutateColor(TRandom& Random, TColor C) {
+    const int32_t R = MutateChannel(Random, static_cast<int32_t>(C & 0xFF));
+    const int32_t G = MutateChannel(Random, static_cast<int32_t>((C >> 8) & 0xFF));
+    const int32_t B = MutateChannel(Random, static_cast<int32_t>((C >> 16) & 0xFF));
+    return static_cast<TColor>(B * 65536 + G * 256 + R);
+}
+
+int32_t MutateChannel(TRandom& Random, int32_t Value) {
+    return Clamp(Value + Random.Random(33) - 16, 128, 255);
+}
+
+char RandomChar(TRandom& Random) { return static_cast<char>(32 + Random.Random(95)); }
+
+}  // namespace kelvor

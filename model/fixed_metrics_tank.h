@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tank.h"
+
+namespace kelvor {
+
+// A tank without a screen: text is measured with fixed metrics, so that a run replays
+// identically whatever fonts a machine has. In the tank's own font a byte is 7 x 14 pixels,
+// in a label's own font 8 x 15.
+class TFixedMetricsTank final : public TTank {
+public:
+    static constexpr int32_t kDefaultWidth = 643;
+    static constexpr int32_t kDefaultHeight = 344;
+
+    TFixedMetricsTank(int32_t Width = kDefaultWidth, int32_t Height = kDefaultHeight)
+        : W(Width), H(Height) {}
+
+    void Resize(int32_t Width, int32_t Height) {
+        W = Width;
+        H = Height;
+    }
+
+    int32_t Width() const override { return W; }
+    int32_t Height() const override { return H; }
+    TExtent TextExtent(std::string_view Text, const TLabelFont& Font) const override;
+
+private:
+    int32_t W;
+    int32_t H;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelvor {
+
+// Reads text as a 32-bit signed integer the way the food edit does: optional leading spaces,
+// an optional sign, then decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or
+// "0X", and nothing after. Anything else, or a value out of range, is no integer.
+std::optional<int32_t> ReadInteger(std::string_view Text);
+
+// The food supply a text gives: its integer, or 80 when it is none.
+inline constexpr int32_t kDefaultFood = 80;
+int32_t ReadFoodText(std::string_view Text);
+
+}  // namespace kelvor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "critter.h"
+
+namespace kelvor {
+
+// What placing a new critter draws on: the random source, the tank it lands in and the target
+// it is scored against. ExtentStamp, when not 0, lets label extents be kept with each genome;
+// it must change whenever the tank's text metrics could.
+struct TEnvironment {
+    TRandom& Random;
+    const TTank& Tank;
+    const TTargetScorer& Scorer;
+    uint64_t ExtentStamp = 0;
+};
+
+// The population: critters in the order they were added, so index 0 is the oldest alive.
+class TPop {
+public:
+    double AveFitness = 0.0;
+
+    size_t Count() const { return Critters.size(); }
+    TCritter& Items(size_t Index) { return Critters[Index]; }
+    const TCritter& Items(size_t Index) const { return Critters[Index]; }
+    std::span<const TCritter> All() const { return Critters; }
+
+    // Appends a critter with the given genome and energy at a random place in the tank.
+    TCritter& AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env);
+    // Appends the offspring of the critter at ParentIndex, just below or above it.
+    TCritter& Breed(size_t ParentIndex, const TEnvironment& Env);
+
+    // The mean fitness over all critters, index 0 upward.
+    void UpdateFitness();
+    // The mean once more after a critter was appended: only the newcomer joins the sum, which
+    // gives the same double as summing again from index 0.
+    void UpdateFitnessAfterAppend();
+
+    void Rescore(const TTargetScorer& Scorer);
+
+    // Deletes the Count oldest critters.
+    void DeleteOldest(size_t Count);
+    // Deletes every critter whose mark is set, keeping the order of the rest.
+    void DeleteMarked(const std::vector<uint8_t>& Marks);
+
+private:
+    TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
+                         const TEnvironment& Env) const;
+
+    std::vector<TCritter> Critters;
+    double FitnessSum = 0.0;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+namespace kelvor {
+
+// The simulation's one random source. Every draw takes exactly one 32-bit output of a
+// std::mt19937 and maps it the same way on every machine, so a seed replays a run exactly.
+class TRandom {
+public:
+    explicit TRandom(uint32_t Seed) : Engine(Seed) {}
+
+    // A source that hands out the given outputs in order and fails loudly when asked for one
+    // more; tests use it to force a path and to prove which draws are made.
+    static TRandom Scripted(std::vector<uint32_t> Outputs);
+
+    // An integer uniform in 0..N-1; 0 when N <= 0 (an output is drawn all the same).
+    int32_t Random(int32_t N) {
+        const uint32_t X = NextOutput();
+        if (N <= 0) {
+            return 0;
+        }
+        return static_cast<int32_t>((uint64_t{X} * static_cast<uint64_t>(N)) >> 32);
+    }
+
+    // A real uniform in [0, 1).
+    double RandomReal() { return NextOutput() / 4294967296.0; }
+
+    uint64_t DrawCount() const { return Draws; }
+    bool ScriptExhausted() const { return Script.size() == ScriptPos; }
+
+private:
+    uint32_t NextOutput() {
+        ++Draws;
+        if (!Script.empty()) [[unlikely]] {
+            return NextScripted();
+        }
+        return static_cast<uint32_t>(Engine());
+    }
+    uint32_t NextScripted();
+
+    std::mt19937 Engine;
+    std::vector<uint32_t> Script;
+    size_t ScriptPos = 0;
+    uint64_t Draws = 0;
+};
+
+// The 32-bit output that makes Random(N) give K, and the one that makes RandomReal give at
+// least R: what a test scripts to force a draw.
+uint32_t OutputForRandom(int32_t K, int32_t N);
+uint32_t OutputForReal(double R);
+
+}  // namespace kelvor

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/fixed_metrics_tank.h"
+#include "model/simulation.h"
+#include "script.h"
+
+namespace kelvor {
+namespace {
+
+using test::TScript;
+
+struct TRecordedReadouts : TReadouts {
+    std::vector<double> Averages;
+    std::vector<int64_t> Births;
+    std::vector<int64_t> Populations;
+    void ShowAveFitness(double A) override { Averages.push_back(A); }
+    void ShowBirths(int64_t B) override { Births.push_back(B); }
+    void ShowPopulation(int64_t N) override { Populations.push_back(N); }
+};
+
+struct TCritterSetup {
+    std::string Genome;
+    double Energy;
+    int32_t Age = 0;
+};
+
+// A simulation whose critters are placed by a seeded source of their own, and whose cycle then
+// runs on exactly the draws the test scripts.
+class CycleTest : public ::testing::Test {
+protected:
+    void Populate(const std::vector<TCritterSetup>& Critters, TScript CycleDraws) {
+        Sim.emplace(CycleDraws.Source(), std::string(TSimulation::kDefaultTarget));
+        Sim->AttachTank(Tank);
+        Sim->SetReadouts(&Shown);
+        TRandom Setup(5);
+        const TTargetScorer Scorer(Sim->Target());
+        for (const TCritterSetup& C : Critters) {
+            TCritter& Added = Sim->Pop().AddCritter(C.Genome, C.Energy, {Setup, Tank, Scorer});
+            Added.Age = C.Age;
+            Added.Label.Top = 100;  // clear of every wall
+            Added.Label.Left = 100;
+        }
+    }
+    // The feeding phase's draws for N critters: r = 0.5 and no change of velocity.
+    static TScript& Feeding(TScript& Draws, int N) {
+        for (int I = 0; I < N; ++I) {
+            Draws.Real(0.5).Int(1, 3).Int(1, 3);
+        }
+        return Draws;
+    }
+    std::vector<std::string> Genomes() const {
+        std::vector<std::string> Names;
+        for (const TCritter& C : Sim->Pop().All()) Names.push_back(C.Genome.Str());
+        return Names;
+    }
+    void ExpectAllDrawsMade() { EXPECT_TRUE(Sim->Random().ScriptExhausted()); }
+
+    TFixedMetricsTank Tank{643, 344};
+    TRecordedReadouts Shown;
+    std::optional<TSimulation> Sim;
+};
+
+TEST_F(CycleTest, ACritterBreedsAtExactlyTenAndNotJustBelow) {
+    TScript Draws;
+    Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);  // one birth, no mutation
+    Populate({{"aa", 10.0}, {"bb", 9.999}}, Feeding(Draws, 3));
+    Sim->RunCycle();
+    EXPECT_EQ(Sim->Births(), 1);
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"aa", "bb", "aa"}));
+    // Parent and child share the halved energy, and both are fed by r - 0.5 + e - 1.
+    EXPECT_EQ(Sim->Pop().Items(0).Energy, Sim->Pop().Items(2).Energy);
+    EXPECT_EQ(Shown.Births, std::vector<int64_t>{1});
+    EXPECT_EQ(Shown.Populations, std::vector<int64_t>{3});
+    ExpectAllDrawsMade();
+}
+
+TEST_F(CycleTest, ReadoutsEndEachPhaseWithTheAverageOfEveryoneIncluded) {
+    TScript Draws;
+    Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);
+    Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);
+    Populate({{"Zuppel", 12.0}, {"a", 1.0}, {"Zup", 20.0}}, Feeding(Draws, 5));
+    Sim->RunCycle();
+    ASSERT_EQ(Shown.Averages.size(), 2u);
+    const double Before = (Sim->Pop().Items(0).Fitness + Sim->Pop().Items(1).Fitness +
+                           Sim->Pop().Items(2).Fitness) / 3.0;
+    EXPECT_EQ(Shown.Averages[0], Before);
+    double Sum = 0.0;
+    for (const TCritter& C : Sim->Pop().All()) Sum += C.Fitness;
+    EXPECT_EQ(Shown.Averages[1], Sum / 5.0);
+    EXPECT_EQ(Sim->Pop().AveFitness, Sum / 5.0);
+    ExpectAllDrawsMade();
+}
+
+TEST_F(CycleTest, FeedingCapsTheFitnessTermAndSharesTheFood) {
+    TScript Draws;
+    Populate({{"Zuppel was wrong.", 5.0}, {"a", 9.0}}, Feeding(Draws, 2));
+    Sim->ChangeFoodText("2");  // a share of 1.0 each; the average is (17 + 1) / 2 = 9
+    Sim->RunCycle();
+    EXPECT_EQ(Sim->Pop().Items(0).Energy, 6.0);  // e = 17 - 9 + 1, capped at 2
+    EXPECT_EQ(Sim->Pop().Items(1).Energy, 1.0);  // e = 1 - 9 + 1 = -7
+    EXPECT_EQ(Sim->Pop().Items(0).Age, 1);
+    ExpectAllDrawsMade();
+}
+
+TEST_F(CycleTest, DeathsGoNewestToOldestAndNeverTakeTheLast) {
+    TScript Draws;
+    Populate({{"old", -50.0}, {"mid", -50.0}, {"new", -50.0}}, Feeding(Draws, 3));
+    Sim->RunCycle();
+    EXPECT_EQ(Genomes(), std::vector<std::string>{"old"});
+    ExpectAllDrawsMade();
+
+    TScript Again;
+    Populate({{"older", -50.0}, {"newer", -50.0}}, Feeding(Again, 2));
+    Sim->RunCycle();
+    EXPECT_EQ(Genomes(), std::vector<std::string>{"older"});
+}
+
+TEST_F(CycleTest, OnlyOldCrittersThatAreNotStarvingDrawForOldAge) {
+    TScript Draws;
+    Feeding(Draws, 5);
+    // Newest first: "keeps" draws exactly 0.75 and stays, "starves" draws nothing, "dies"
+    // draws above 0.75, "young" (30 cycles after feeding) draws nothing, "first" likewise.
+    Draws.Real(0.75).Real(0.7500001);
+    Populate({{"first", 5.0, 10}, {"young", 5.0, 29}, {"dies", 5.0, 30}, {"starves", -50.0, 30},
+              {"keeps", 5.0, 30}},
+             Draws);
+    Sim->RunCycle();
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"first", "young", "keeps"}));
+    ExpectAllDrawsMade();
+}
+
+TEST_F(CycleTest, APlagueKeepsTheFiveNewest) {
+    std::vector<TCritterSetup> Forty;
+    for (int I = 0; I < 40; ++I) {
+        std::string Name = "g";
+        Name += std::to_string(I);
+        Forty.push_back({Name, 1.0});
+    }
+    Populate(Forty, TScript());
+    Sim->Plague();
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"g35", "g36", "g37", "g38", "g39"}));
+    Sim->Plague();
+    EXPECT_EQ(Sim->Pop().Count(), 5u);
+    ExpectAllDrawsMade();
+}
+
+TEST_F(CycleTest, TheTargetEditRescoresOnlyOnARealChange) {
+    Populate({{"abc", 1.0}, {"Zuppel", 1.0}}, TScript());
+    EXPECT_FALSE(Sim->ChangeTarget("Zuppel was wrong."));
+    EXPECT_TRUE(Sim->ChangeTarget("abc"));
+    EXPECT_EQ(Sim->Pop().Items(0).Fitness, 3.0);
+    EXPECT_EQ(Sim->Pop().Items(1).Fitness, 3.0 - (6 + 6) / 2.0);
+    EXPECT_TRUE(Sim->ChangeTarget(""));
+    EXPECT_EQ(Sim->Pop().Items(0).Fitness, -3.0);
+    EXPECT_EQ(Sim->Pop().Items(1).Fitness, -6.0);
+    EXPECT_TRUE(Sim->ChangeTarget("Zuppel was wrong."));
+    EXPECT_EQ(Sim->Pop().Items(1).Fitness, 17.0 - (11 + 11) / 2.0);
+}
+
+TEST(Simulation, StartsWithTheSeedCritterAndCountsCycles) {
+    TFixedMetricsTank Tank;
+    TSimulation Sim(123);
+    EXPECT_EQ(Sim.Target(), "Zuppel was wrong.");
+    EXPECT_EQ(Sim.Food(), 80);
+    Sim.AttachTank(Tank);
+    Sim.AddSeedCritter();
+    ASSERT_EQ(Sim.Pop().Count(), 1u);
+    EXPECT_EQ(Sim.Pop().Items(0).Genome, "a");
+    EXPECT_EQ(Sim.Pop().Items(0).Energy, 2.5);
+    EXPECT_EQ(Sim.Pop().Items(0).Fitness, 1.0);
+    int64_t FirstBirth = 0;
+    for (int I = 0; I < 20 && FirstBirth == 0; ++I) {
+        Sim.Tick();
+        if (Sim.Births() > 0) FirstBirth = Sim.Cycles();
+    }
+    // Energy rises by less than 1.5 a cycle, from 2.5 to at least 10.
+    EXPECT_GE(FirstBirth, 7);
+    EXPECT_EQ(Sim.Cycles(), FirstBirth);
+}
+
+TEST(Simulation, BreedingStopsForTheRestOfThePhaseAtTheCeiling) {
+    TFixedMetricsTank Tank;
+    TSimulation Sim(9);
+    Sim.AttachTank(Tank);
+    TRandom Setup(1);
+    const TTargetScorer Scorer(Sim.Target());
+    const size_t Max = TSimulation::MaxPopulation;
+    for (size_t I = 0; I + 3 < Max; ++I) {
+        Sim.Pop().AddCritter("a", 5.0, {Setup, Tank, Scorer});
+    }
+    // One short of the ceiling, and the last two would both breed: the first birth fills it.
+    Sim.Pop().AddCritter("a", 20.0, {Setup, Tank, Scorer});
+    Sim.Pop().AddCritter("a", 20.0, {Setup, Tank, Scorer});
+    Sim.RunCycle();
+    EXPECT_EQ(Sim.Births(), 1);
+    EXPECT_EQ(Sim.Pop().Count(), Max);
+    EXPECT_GT(Sim.Pop().Items(Max - 2).Energy, 15.0);  // neither halved nor bred
+    EXPECT_LT(Sim.Pop().Items(Max - 3).Energy, 15.0);  // halved for its child
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,57 @@
+#include "model/random.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kelvor {
+namespace {
+
+TEST(Random, MapsEachOutputOfTheStandardGeneratorOnce) {
+    TRandom Source(1);
+    std::mt19937 Reference(1);
+    for (int32_t N : {1, 3, 95, 100, 2147483647}) {
+        const uint64_t X = Reference();
+        EXPECT_EQ(Source.Random(N), static_cast<int32_t>((X * static_cast<uint64_t>(N)) >> 32));
+    }
+    EXPECT_EQ(Source.RandomReal(), static_cast<double>(Reference()) / 4294967296.0);
+    // Random(0) and a negative span give 0 but still use up an output.
+    EXPECT_EQ(Source.Random(0), 0);
+    EXPECT_EQ(Source.Random(-7), 0);
+    Reference.discard(2);
+    EXPECT_EQ(Source.RandomReal(), static_cast<double>(Reference()) / 4294967296.0);
+    EXPECT_EQ(Source.DrawCount(), 9u);
+}
+
+TEST(Random, RealStaysBelowOne) {
+    TRandom Source = TRandom::Scripted({0xFFFFFFFFu, 0u});
+    EXPECT_LT(Source.RandomReal(), 1.0);
+    EXPECT_EQ(Source.RandomReal(), 0.0);
+}
+
+TEST(Random, ScriptedOutputsForceTheValuesAskedFor) {
+    for (int32_t N : {1, 3, 4, 33, 95, 101, 623}) {
+        for (int32_t K : {0, N / 2, N - 1}) {
+            TRandom Source = TRandom::Scripted({OutputForRandom(K, N)});
+            EXPECT_EQ(Source.Random(N), K) << K << " of " << N;
+        }
+    }
+    for (double R : {0.0, 0.0999999, 0.1, 0.5, 0.75, 0.7500001, 0.999}) {
+        TRandom Source = TRandom::Scripted({OutputForReal(R)});
+        const double Drawn = Source.RandomReal();
+        EXPECT_GE(Drawn, R);
+        EXPECT_LT(Drawn, R + 1e-9);
+    }
+}
+
+TEST(Random, ScriptRefusesADrawItDoesNotHold) {
+    TRandom Source = TRandom::Scripted({7});
+    Source.Random(3);
+    EXPECT_TRUE(Source.ScriptExhausted());
+    EXPECT_THROW(Source.Random(3), std::logic_error);
+    TRandom Empty = TRandom::Scripted({});
+    EXPECT_THROW(Empty.RandomReal(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace kelvor
