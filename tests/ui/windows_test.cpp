@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control_window.h"
+#include "model/fitness.h"
+#include "kelvor_application.h"
+#include "labeled_edit.h"
+#include "tank_panel.h"
+#include "tank_window.h"
+
+namespace {
+
+// The program as started: the control window first, then the tank window, which plants the
+// seed critter and starts the clock. Ticks are driven by calling the tick handler.
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form1 = std::make_unique<TForm1>(2024u);
+        Form2 = std::make_unique<TForm2>(*Form1);
+        Form1->show();
+        Form1->Timer1->stop();  // no tick comes from the wall clock
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    TLabeledEdit* Edit(const char* Name) { return Form1->findChild<TLabeledEdit*>(Name); }
+    QString Text(const char* Name) { return Edit(Name)->text(); }
+    kelvor::TSimulation& Sim() { return Form1->Simulation(); }
+    void Ticks(int N) {
+        for (int I = 0; I < N; ++I) Form1->Timer1Timer();
+    }
+    void Retype(const char* Name, const QString& NewText) {
+        TLabeledEdit* E = Edit(Name);
+        E->selectAll();
+        QTest::keyClick(E, Qt::Key_Delete);
+        QTest::keyClicks(E, NewText);
+    }
+    void GrowTo(size_t Count) {
+        Retype("edFood1", "2000");
+        for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I) Ticks(1);
+        ASSERT_GE(Sim().Pop().Count(), Count);
+    }
+
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+};
+
+TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
+    ASSERT_EQ(Sim().Pop().Count(), 1u);
+    const kelvor::TCritter& Seed = Sim().Pop().Items(0);
+    EXPECT_EQ(Seed.Genome, "a");
+    EXPECT_EQ(Seed.Energy, 2.5);
+    EXPECT_EQ(Seed.Fitness, 1.0);
+    EXPECT_EQ(Seed.Age, 0);
+    EXPECT_EQ(Sim().Target(), "Zuppel was wrong.");
+    EXPECT_EQ(Sim().Food(), 80);
+    EXPECT_EQ(Sim().Cycles(), 0);
+    EXPECT_EQ(Form1->Timer1->interval(), 100);
+    EXPECT_EQ(Form1->windowTitle(), "Kelvor");
+    EXPECT_EQ(Form2->windowTitle(), "Kelvor Tank");
+    EXPECT_EQ(Form1->size(), QSize(197, 195));
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");
+    EXPECT_EQ(Text("edFood1"), "80");
+    for (const char* ReadOut : {"AveFitness1", "edPop1", "edBirths", "edCycles"}) {
+        EXPECT_TRUE(Text(ReadOut).isEmpty()) << ReadOut;
+        EXPECT_TRUE(Edit(ReadOut)->isReadOnly()) << ReadOut;
+    }
+    EXPECT_EQ(Edit("edPop1")->editLabel()->text(), "Population");
+    EXPECT_EQ(Edit("edPop1")->editLabel()->geometry().bottom() + 1 + 3, Edit("edPop1")->y());
+    EXPECT_EQ(Form1->findChild<QPushButton*>("btPlague")->text(), "&Plague");
+    // The seed's label sits on the tank with its extent in the critter font.
+    const QFont LabelFont = Form2->Tank()->labelFont(Seed.Label.Font);
+    EXPECT_TRUE(LabelFont.bold());
+    EXPECT_EQ(LabelFont.pointSize(), 10);
+    EXPECT_EQ(Seed.Label.Width, QFontMetrics(LabelFont).horizontalAdvance("a"));
+}
+
+TEST_F(Windows, TabOrderFollowsTheWindowDefinition) {
+    std::vector<QString> Order;
+    QWidget* W = Edit("edTarget1");
+    for (int I = 0; I < 7; ++I, W = W->nextInFocusChain()) {
+        while (W->focusPolicy() == Qt::NoFocus) W = W->nextInFocusChain();
+        Order.push_back(W->objectName());
+    }
+    EXPECT_EQ(Order, (std::vector<QString>{"edTarget1", "AveFitness1", "edFood1", "edPop1",
+                                           "edBirths", "edCycles", "btPlague"}));
+}
+
+TEST_F(Windows, TheFirstTickFillsEveryReadOutButBirths) {
+    Ticks(1);
+    EXPECT_EQ(Text("edCycles"), "1");
+    EXPECT_EQ(Text("AveFitness1"), "1.00");
+    EXPECT_EQ(Text("edPop1"), "1");
+    EXPECT_TRUE(Text("edBirths").isEmpty());
+    while (Sim().Births() == 0) Ticks(1);
+    EXPECT_EQ(Text("edBirths"), QString::number(Sim().Births()));
+    EXPECT_EQ(Text("edCycles"), QString::number(Sim().Cycles()));
+}
+
+TEST_F(Windows, TypingTheTargetRescoresEveryCritterAtOnce) {
+    GrowTo(20);
+    QTest::keyClick(Edit("edTarget1"), Qt::Key_End);
+    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
+    EXPECT_EQ(Sim().Target(), "Zuppel was wrong");
+    for (const kelvor::TCritter& C : Sim().Pop().All()) {
+        ASSERT_EQ(C.Fitness, kelvor::Fitness(C.Genome.View(), "Zuppel was wrong"));
+    }
+    // Pasting a character outside Latin-1 puts "?" in the target.
+    Edit("edTarget1")->insert(QString::fromUtf8("\xE2\x82\xAC"));
+    EXPECT_EQ(Sim().Target(), "Zuppel was wrong?");
+}
+
+TEST_F(Windows, AnIdenticalRetypeDoesNotRescore) {
+    Sim().Pop().Items(0).Fitness = 99.0;  // would be put right by any rescoring
+    TLabeledEdit* Target = Edit("edTarget1");
+    Target->setSelection(Target->text().size() - 1, 1);
+    QTest::keyClicks(Target, ".");
+    EXPECT_EQ(Target->text(), "Zuppel was wrong.");
+    Form1->edTarget1Change();  // as the edit's change event would, with the same text
+    EXPECT_EQ(Sim().Pop().Items(0).Fitness, 99.0);
+    QTest::keyClicks(Target, "!");
+    EXPECT_EQ(Sim().Pop().Items(0).Fitness, 1.0);
+}
+
+TEST_F(Windows, ClearingTheTargetScoresMinusTheGenomesLength) {
+    GrowTo(10);
+    Retype("edTarget1", "");
+    EXPECT_EQ(Sim().Target(), "");
+    for (const kelvor::TCritter& C : Sim().Pop().All()) {
+        ASSERT_EQ(C.Fitness, -static_cast<double>(C.Genome.Length()));
+    }
+}
+
+TEST_F(Windows, FoodTextsReachTheFoodAsTheEditReadsThem) {
+    TLabeledEdit* Food = Edit("edFood1");
+    Retype("edFood1", "");
+    EXPECT_EQ(Sim().Food(), 80);
+    std::vector<int32_t> Seen;
+    for (const char* Key : {"1", "2", "0"}) {
+        QTest::keyClicks(Food, Key);
+        Seen.push_back(Sim().Food());
+    }
+    EXPECT_EQ(Seen, (std::vector<int32_t>{1, 12, 120}));
+    struct TCase {
+        QString Text;
+        int32_t Food;
+    };
+    for (const TCase& C : {TCase{"abc", 80}, TCase{"-10", -10}, TCase{" 42", 42},
+                           TCase{"42 ", 80}, TCase{"$20", 32}, TCase{"0", 0}}) {
+        Retype("edFood1", C.Text);
+        EXPECT_EQ(Sim().Food(), C.Food) << C.Text.toStdString();
+        EXPECT_EQ(Food->text(), C.Text);  // the edit keeps what was typed
+    }
+}
+
+TEST_F(Windows, APlagueClickKeepsTheFiveNewest) {
+    GrowTo(30);
+    const size_t Count = Sim().Pop().Count();
+    std::vector<std::pair<int32_t, int32_t>> Newest;
+    for (size_t I = Count - 5; I < Count; ++I) {
+        Newest.push_back({Sim().Pop().Items(I).Label.Left, Sim().Pop().Items(I).Label.Top});
+    }
+    QTest::mouseClick(Form1->findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    ASSERT_EQ(Sim().Pop().Count(), 5u);
+    for (size_t I = 0; I < 5; ++I) {
+        EXPECT_EQ(Sim().Pop().Items(I).Label.Left, Newest[I].first);
+        EXPECT_EQ(Sim().Pop().Items(I).Label.Top, Newest[I].second);
+    }
+    // The read-outs wait for the next cycle.
+    EXPECT_NE(Text("edPop1"), "5");
+}
+
+TEST_F(Windows, FitnessReadOutUsesTheLocalesSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Ticks(1);
+    EXPECT_EQ(Text("AveFitness1"), "1,00");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Ticks(1);
+    EXPECT_EQ(Text("AveFitness1"), "1.00");
+}
+
+TEST_F(Windows, WhileMinimisedTheTitleCarriesTheAverage) {
+    Form1->showMinimized();
+    Ticks(1);
+    EXPECT_EQ(Form1->windowTitle(), "Kelvor 1.00");
+    Form1->showNormal();
+    Ticks(1);
+    EXPECT_EQ(Form1->windowTitle(), "Kelvor");
+}
+
+TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
+    GrowTo(20);
+    std::vector<std::pair<int32_t, int32_t>> Before;
+    for (const kelvor::TCritter& C : Sim().Pop().All()) Before.push_back({C.Label.Left, C.Label.Top});
+    Form2->resize(120, 80);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form2->Tank()->Width(), 120);
+    EXPECT_EQ(Form2->Tank()->Height(), 80);
+    std::vector<std::pair<int32_t, int32_t>> After;
+    for (const kelvor::TCritter& C : Sim().Pop().All()) After.push_back({C.Label.Left, C.Label.Top});
+    EXPECT_EQ(Before, After);
+    // From then on critters outside are turned back, by at most five pixels a cycle.
+    Ticks(1);
+    for (const kelvor::TCritter& C : Sim().Pop().All()) {
+        if (C.Age > 1 && C.Label.Top > 80) {
+            EXPECT_LE(C.DY, 0);
+        }
+    }
+}
+
+TEST_F(Windows, TheTankPaintsEachLabelInItsColourOnNavy) {
+    Ticks(1);
+    const kelvor::TCritterLabel L = Sim().Pop().Items(0).Label;
+    const QImage Picture = Form2->Tank()->grab().toImage();
+    const QColor Navy(0, 0, 128);
+    bool TextDrawn = false;
+    for (int X = L.Left; X < L.Left + L.Width; ++X) {
+        for (int Y = L.Top; Y < L.Top + L.Height; ++Y) {
+            TextDrawn = TextDrawn || Picture.pixelColor(X, Y) != Navy;
+        }
+    }
+    EXPECT_TRUE(TextDrawn);
+    EXPECT_EQ(Picture.pixelColor(L.Left + L.Width + 3, L.Top), Navy);
+}
+
+class Thrower : public QObject {
+public:
+    bool event(QEvent* E) override {
+        if (E->type() == QEvent::User) throw std::runtime_error("Range check error");
+        return QObject::event(E);
+    }
+};
+
+TEST_F(Windows, AnErrorInAHandlerIsReportedAndTheClockGoesOn) {
+    auto* App = static_cast<TKelvorApplication*>(QCoreApplication::instance());
+    QStringList Reported;
+    App->setErrorReporter([&](const QString& Message) { Reported << Message; });
+    Thrower Target;
+    QCoreApplication::postEvent(&Target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Reported, QStringList{"Range check error"});
+    Ticks(1);
+    EXPECT_EQ(Text("edCycles"), "1");
+}
+
+}  // namespace

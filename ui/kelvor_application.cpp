@@ -1,0 +1,21 @@
+#include "kelvor_application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+TKelvorApplication::TKelvorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Report = [](const QString& Message) {
+        QMessageBox::critical(activeWindow(), QStringLiteral("Kelvor"), Message);
+    };
+}
+
+bool TKelvorApplication::notify(QObject* Receiver, QEvent* Event) {
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& Error) {
+        Report(QString::fromLocal8Bit(Error.what()));
+    } catch (...) {
+        Report(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
