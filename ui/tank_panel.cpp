@@ -14,7 +14,8 @@ QString LabelText(std::string_view Bytes) {
 
 }  // namespace
 
-TTankPanel::TTankPanel(QWidget* parent) : QWidget(parent) {
+TTankPanel::TTankPanel(QWidget* parent)
+    : QWidget(parent), Compositor([this](const kelvor::TLabelFont& F) { return labelFont(F); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -33,43 +34,36 @@ kelvor::TExtent TTankPanel::TextExtent(std::string_view Text, const kelvor::TLab
     return {Metrics.horizontalAdvance(LabelText(Text)), Metrics.height()};
 }
 
-void TTankPanel::paintEvent(QPaintEvent* Event) {
-    QPainter Painter(this);
-    Painter.setClipRegion(Event->region());
-    Painter.fillRect(rect(), ToQColor(kelvor::clNavy));
-    PaintBevel(Painter);
-    PaintLabels(Painter);
+void TTankPanel::renderTank(QImage& Image, bool PaintEveryLabel) {
+    if (Image.size() != size() || Image.format() != QImage::Format_RGB32) {
+        Image = QImage(size(), QImage::Format_RGB32);
+    }
+    PaintBackground(Image);
+    if (Population == nullptr) {
+        return;
+    }
+    if (PaintEveryLabel) {
+        Compositor.PaintEveryLabel(Image, *Population);
+    } else {
+        Compositor.Paint(Image, *Population);
+    }
 }
 
-void TTankPanel::PaintBevel(QPainter& Painter) const {
-    const QRect R = rect();
+void TTankPanel::paintEvent(QPaintEvent* Event) {
+    renderTank(Picture);
+    QPainter Painter(this);
+    Painter.drawImage(Event->rect(), Picture, Event->rect());
+}
+
+void TTankPanel::PaintBackground(QImage& Image) const {
+    Image.fill(ToQColor(kelvor::clNavy));
+    // The panel's one-pixel raised bevel: light above and left, dark below and right.
+    QPainter Painter(&Image);
+    const QRect R = Image.rect();
     Painter.setPen(palette().color(QPalette::Light));
     Painter.drawLine(R.topLeft(), R.topRight());
     Painter.drawLine(R.topLeft(), R.bottomLeft());
     Painter.setPen(palette().color(QPalette::Dark));
     Painter.drawLine(R.bottomLeft(), R.bottomRight());
     Painter.drawLine(R.topRight(), R.bottomRight());
-}
-
-void TTankPanel::PaintLabels(QPainter& Painter) const {
-    if (Population == nullptr) {
-        return;
-    }
-    const QColor Navy = ToQColor(kelvor::clNavy);
-    kelvor::TLabelFont Current{};
-    bool HaveFont = false;
-    for (const kelvor::TCritter& C : Population->All()) {
-        const kelvor::TCritterLabel& L = C.Label;
-        const QRect Box(L.Left, L.Top, L.Width, L.Height);
-        Painter.fillRect(Box, Navy);
-        if (!HaveFont || L.Font.Own != Current.Own || L.Font.Size != Current.Size ||
-            L.Font.Bold != Current.Bold) {
-            Painter.setFont(labelFont(L.Font));
-            Current = L.Font;
-            HaveFont = true;
-        }
-        Painter.setPen(ToQColor(L.Font.Color));
-        Painter.drawText(Box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         LabelText(C.Genome.View()));
-    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include "model/population.h"
 #include "model/tank.h"
+#include "label_compositor.h"
 
 // The navy panel the critters live in. It is the simulation's tank: the model reads its size
 // and has it measure label text; and it paints every critter's label from the population,
@@ -25,13 +27,19 @@ public:
     kelvor::TExtent TextExtent(std::string_view Text, const kelvor::TLabelFont& Font) const override;
     void Invalidate() override { update(); }
 
+    // The tank's picture: the background with the bevel, then every label, newest on top.
+    // PaintEveryLabel picks the plain way of drawing the labels, for comparison.
+    void renderTank(QImage& Image, bool PaintEveryLabel = false);
+    const TLabelCompositor& compositor() const { return Compositor; }
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void PaintBevel(class QPainter& Painter) const;
-    void PaintLabels(class QPainter& Painter) const;
+    void PaintBackground(QImage& Image) const;
 
     QFont TankFont;
+    TLabelCompositor Compositor;
+    QImage Picture;  // kept between paints to spare the allocation
     const kelvor::TPop* Population = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -41,7 +42,7 @@ protected:
         QTest::keyClicks(E, NewText);
     }
     void GrowTo(size_t Count) {
-        Retype("edFood1", "2000");
+        Retype("edFood1", QString::number(std::max<size_t>(2000, 2 * Count)));
         for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I) Ticks(1);
         ASSERT_GE(Sim().Pop().Count(), Count);
     }
@@ -247,6 +248,27 @@ TEST_F(Windows, AnErrorInAHandlerIsReportedAndTheClockGoesOn) {
     EXPECT_EQ(Reported, QStringList{"Range check error"});
     Ticks(1);
     EXPECT_EQ(Text("edCycles"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
+    GrowTo(3000);
+    TTankPanel* Tank = Form2->Tank();
+    for (const QSize Size : {Tank->size(), QSize(150, 90)}) {
+        Form2->resize(Size);  // the smaller tank leaves labels half outside
+        QCoreApplication::processEvents();
+        Ticks(1);
+        QImage Fast, Plain;
+        Tank->renderTank(Fast);
+        const size_t Drawn = Tank->compositor().LabelsDrawn();
+        Tank->renderTank(Plain, true);
+        ASSERT_EQ(Fast.size(), Tank->size());
+        EXPECT_TRUE(Fast == Plain) << "pictures differ at " << Size.width() << "x" << Size.height();
+        EXPECT_LT(Drawn, Sim().Pop().Count() / 2) << "hidden labels were drawn";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+// kelvor-bench: the cycle, the painting and the scoring at up to a million critters, beside the
+// floor of the cycle's random draws and the naive forms they are measured against.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "grown_population.h"
+#include "model/fixed_metrics_tank.h"
+#include "model/target_scorer.h"
+#include "naive_forms.h"
+#include "tank_panel.h"
+#include "window_fonts.h"
+
+namespace kelvor::bench {
+namespace {
+
+constexpr int kTankWidth = 643;
+constexpr int kTankHeight = 344;
+
+// Growing a million critters takes seconds, so each size is grown once per run and shared.
+struct TFixture {
+    TFixedMetricsTank HeadlessTank{kTankWidth, kTankHeight};
+    std::unique_ptr<TTankPanel> Panel;
+    TGrownSimulation Grown;
+};
+
+TFixture& GrownWithMetrics(size_t Count) {
+    static std::map<size_t, std::unique_ptr<TFixture>> Cache;
+    auto& Slot = Cache[Count];
+    if (!Slot) {
+        Slot = std::make_unique<TFixture>();
+        Slot->Grown = GrowSimulation(Count, Slot->HeadlessTank);
+    }
+    return *Slot;
+}
+
+TFixture& GrownInPanel(size_t Count) {
+    static std::map<size_t, std::unique_ptr<TFixture>> Cache;
+    auto& Slot = Cache[Count];
+    if (!Slot) {
+        Slot = std::make_unique<TFixture>();
+        Slot->Panel = std::make_unique<TTankPanel>();
+        Slot->Panel->setTankFont(TahomaFont(10));
+        Slot->Panel->resize(kTankWidth, kTankHeight);
+        Slot->Grown = GrowSimulation(Count, *Slot->Panel);
+        Slot->Panel->setPopulation(&Slot->Grown.Sim->Pop());
+    }
+    return *Slot;
+}
+
+void SetPopulationCounters(benchmark::State& State, const TSimulation& Sim) {
+    State.counters["critters"] = static_cast<double>(Sim.Pop().Count());
+    State.counters["per_critter"] = benchmark::Counter(
+        static_cast<double>(Sim.Pop().Count()), benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+
+void BM_Cycle(benchmark::State& State) {
+    TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
+    TSimulation& Sim = *F.Grown.Sim;
+    for (auto _ : State) {
+        Sim.RunCycle();
+    }
+    SetPopulationCounters(State, Sim);
+    if (State.range(0) >= 1'000'000) {
+        State.counters["resident_bytes_per_critter"] =
+            static_cast<double>(F.Grown.ResidentBytesGrowth) / static_cast<double>(Sim.Pop().Count());
+    }
+}
+BENCHMARK(BM_Cycle)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The least a cycle can cost: the same three draws per critter from the same source.
+void BM_DrawFloor(benchmark::State& State) {
+    TRandom Source(1);
+    const int64_t N = State.range(0);
+    for (auto _ : State) {
+        double Sum = 0.0;
+        int32_t Steps = 0;
+        for (int64_t I = 0; I < N; ++I) {
+            Sum += Source.RandomReal();
+            Steps += Source.Random(3);
+            Steps += Source.Random(3);
+        }
+        benchmark::DoNotOptimize(Sum);
+        benchmark::DoNotOptimize(Steps);
+    }
+    State.counters["per_critter"] = benchmark::Counter(
+        static_cast<double>(N), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawFloor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_TankPaint(benchmark::State& State) {
+    TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
+    QImage Image(kTankWidth, kTankHeight, QImage::Format_RGB32);
+    for (auto _ : State) {
+        F.Panel->renderTank(Image);
+    }
+    SetPopulationCounters(State, *F.Grown.Sim);
+    State.counters["drawn"] = static_cast<double>(F.Panel->compositor().LabelsDrawn());
+    State.counters["visited"] = static_cast<double>(F.Panel->compositor().LabelsVisited());
+}
+BENCHMARK(BM_TankPaint)->Arg(50)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+std::string TargetOfLength(size_t Length, char Variant) {
+    std::string Target = "Zuppel was wrong. The quick brown fox jumps over the lazy dog; ";
+    while (Target.size() < Length) Target += Target;
+    Target.resize(Length);
+    Target.back() = Variant;
+    return Target;
+}
+
+void BM_Rescore(benchmark::State& State) {
+    TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
+    TSimulation& Sim = *F.Grown.Sim;
+    const size_t Length = static_cast<size_t>(State.range(1));
+    const std::string Targets[] = {TargetOfLength(Length, '.'), TargetOfLength(Length, '!')};
+    int Turn = 0;
+    for (auto _ : State) {
+        Sim.ChangeTarget(Targets[Turn++ % 2]);  // a real change every time
+    }
+    Sim.ChangeTarget(std::string(TSimulation::kDefaultTarget));
+    SetPopulationCounters(State, Sim);
+}
+BENCHMARK(BM_Rescore)->Args({1000000, 17})->Args({1000000, 100})->Unit(benchmark::kMillisecond);
+
+void BM_Fitness(benchmark::State& State) {
+    const TTargetScorer Scorer(TargetOfLength(static_cast<size_t>(State.range(0)), '.'));
+    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a", "Zupp el wasxwrong"};
+    int Turn = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Scorer.Fitness(Genomes[Turn++ % 4]));
+    }
+}
+BENCHMARK(BM_Fitness)->Arg(17)->Arg(100);
+
+void BM_FullMatrixFitness(benchmark::State& State) {
+    const std::string Target = TargetOfLength(static_cast<size_t>(State.range(0)), '.');
+    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a", "Zupp el wasxwrong"};
+    int Turn = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(FullMatrixFitness(Genomes[Turn++ % 4], Target));
+    }
+}
+BENCHMARK(BM_FullMatrixFitness)->Arg(17)->Arg(100);
+
+void BM_NaiveLabels(benchmark::State& State) {
+    TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
+    TLabelWidgetTank Naive(F.Grown.Sim->Pop());
+    QImage Image(kTankWidth, kTankHeight, QImage::Format_RGB32);
+    int Shift = 0;
+    for (auto _ : State) {
+        Naive.Frame(Image, Shift++ % 2);
+    }
+    SetPopulationCounters(State, *F.Grown.Sim);
+}
+BENCHMARK(BM_NaiveLabels)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PaintAll(benchmark::State& State) {
+    TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
+    QImage Image(kTankWidth, kTankHeight, QImage::Format_RGB32);
+    for (auto _ : State) {
+        PaintEveryLabel(Image, F.Grown.Sim->Pop());
+    }
+    SetPopulationCounters(State, *F.Grown.Sim);
+}
+BENCHMARK(BM_PaintAll)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvor::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,218 @@
+#include "label_compositor.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <string>
+
+namespace {
+
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+// Texts that no paint has shown for this many frames are rendered anew when next needed.
+constexpr uint64_t kMaskLifetime = 64;
+
+QRgb ColorOf(kelvor::TColor C) { return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+
+// The text's colour over navy at a glyph's coverage, red and blue blended in one multiply and
+// green in another.
+inline QRgb Shade(QRgb Color, uint8_t Coverage) {
+    const uint32_t A = Coverage + (Coverage >> 7);  // 0..256, so that 255 gives the colour
+    const uint32_t RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
+    const uint32_t G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
+    return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
+}
+
+// The bits From..To-1 of a word.
+inline uint64_t BitsBetween(int From, int To) {
+    const uint64_t Below = To >= 64 ? ~uint64_t{0} : (uint64_t{1} << To) - 1;
+    return Below & ~((uint64_t{1} << From) - 1);
+}
+
+bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
+    return A.Own == B.Own && A.Size == B.Size && A.Bold == B.Bold;
+}
+
+}  // namespace
+
+const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& Critter) {
+    const std::string_view Text = Critter.Genome.View();
+    TMask& Mask = Masks[Text.data()];
+    const kelvor::TCritterLabel& L = Critter.Label;
+    if (Mask.Text != Text || !SameFace(Mask.Font, L.Font) || Mask.Width != L.Width ||
+        Mask.Height != L.Height) {
+        Mask.Text = Text;
+        Mask.Font = L.Font;
+        Mask.Width = std::max(L.Width, 0);
+        Mask.Height = std::max(L.Height, 0);
+        Mask.Coverage.assign(static_cast<size_t>(Mask.Width) * Mask.Height, 0);
+        if (Mask.Width > 0 && Mask.Height > 0) {
+            QImage Glyphs(Mask.Width, Mask.Height, QImage::Format_RGB32);
+            Glyphs.fill(Qt::black);
+            QPainter Painter(&Glyphs);
+            Painter.setFont(FontOf(L.Font));
+            Painter.setPen(Qt::white);
+            Painter.drawText(Glyphs.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())));
+            Painter.end();
+            for (int Y = 0; Y < Mask.Height; ++Y) {
+                const auto* Row = reinterpret_cast<const QRgb*>(Glyphs.constScanLine(Y));
+                for (int X = 0; X < Mask.Width; ++X) {
+                    Mask.Coverage[static_cast<size_t>(Y) * Mask.Width + X] =
+                        static_cast<uint8_t>(qGreen(Row[X]));
+                }
+            }
+        }
+    }
+    Mask.LastUsed = Frame;
+    return Mask;
+}
+
+void TLabelCompositor::ForgetUnusedMasks() {
+    if (Frame % kMaskLifetime != 0) {
+        return;
+    }
+    std::erase_if(Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
+}
+
+void TLabelCompositor::Paint(QImage& Image, const kelvor::TPop& Pop) {
+    ++Frame;
+    ForgetUnusedMasks();
+    WordsPerRow = (Image.width() + 63) / 64;
+    Covered.assign(static_cast<size_t>(WordsPerRow) * Image.height(), 0);
+    // Pixels past the right edge count as taken, so that the tiles there can fill.
+    if (Image.width() % 64 != 0) {
+        for (int Y = 0; Y < Image.height(); ++Y) {
+            Covered[static_cast<size_t>(Y) * WordsPerRow + WordsPerRow - 1] = ~BitsBetween(0, Image.width() % 64);
+        }
+    }
+    const int TileColumns = (Image.width() + kTileSize - 1) >> kTileShift;
+    TileWordsPerRow = (TileColumns + 63) / 64;
+    TileRows = (Image.height() + kTileSize - 1) >> kTileShift;
+    FullTiles.assign(static_cast<size_t>(TileWordsPerRow) * TileRows, 0);
+    FullTileCount = 0;
+    TileCount = TileColumns * TileRows;
+    const TCanvas Canvas = CanvasOf(Image);
+    const auto Critters = Pop.All();
+    Drawn = 0;
+    size_t I = Critters.size();
+    while (I-- > 0 && FullTileCount < TileCount) {
+        PaintUncovered(Canvas, Critters[I]);
+    }
+    Visited = Critters.size() - I - 1;
+}
+
+TLabelCompositor::TCanvas TLabelCompositor::CanvasOf(QImage& Image) {
+    return {Image.bits(), Image.bytesPerLine(), Image.width(), Image.height()};
+}
+
+void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCritter& Critter) {
+    const kelvor::TCritterLabel& L = Critter.Label;
+    const int X0 = std::max(L.Left, 0);
+    const int Y0 = std::max(L.Top, 0);
+    const int X1 = static_cast<int>(std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width));
+    const int Y1 = static_cast<int>(std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height));
+    if (X0 >= X1 || Y0 >= Y1 || TilesFull(X0, Y0, X1, Y1)) {
+        return;
+    }
+    const TMask* Mask = nullptr;
+    const QRgb Color = ColorOf(L.Font.Color);
+    for (int Y = Y0; Y < Y1; ++Y) {
+        uint64_t* Bits = &Covered[static_cast<size_t>(Y) * WordsPerRow];
+        QRgb* Pixels = Canvas.Row(Y);
+        for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
+            // The pixels of this word that lie in the label and are still free.
+            const uint64_t InLabel = BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
+            uint64_t Free = InLabel & ~Bits[W];
+            if (Free == 0) {
+                continue;
+            }
+            if (Mask == nullptr) {
+                Mask = &MaskOf(Critter);
+            }
+            Bits[W] |= Free;
+            const uint8_t* Coverage =
+                &Mask->Coverage[static_cast<size_t>(Y - L.Top) * Mask->Width] - L.Left;
+            if (Free == InLabel) {
+                // All of the label's pixels in this word are free: one straight run.
+                const int From = W * 64 + std::countr_zero(Free);
+                const int To = W * 64 + 64 - std::countl_zero(Free);
+                for (int X = From; X < To; ++X) {
+                    Pixels[X] = Shade(Color, Coverage[X]);
+                }
+                continue;
+            }
+            while (Free != 0) {
+                const int X = W * 64 + std::countr_zero(Free);
+                Free &= Free - 1;
+                Pixels[X] = Shade(Color, Coverage[X]);
+            }
+        }
+    }
+    if (Mask != nullptr) {
+        ++Drawn;
+        MarkFullTiles(X0, Y0, X1, Y1);
+    }
+}
+
+bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
+    const int C0 = X0 >> kTileShift, C1 = (X1 - 1) >> kTileShift;
+    const int R0 = Y0 >> kTileShift, R1 = (Y1 - 1) >> kTileShift;
+    if (C0 / 64 == C1 / 64) {
+        // The usual case: the label's tiles lie in one word of each tile row.
+        const uint64_t Wanted = BitsBetween(C0 % 64, C1 % 64 + 1);
+        const uint64_t* Column = &FullTiles[C0 / 64];
+        for (int R = R0; R <= R1; ++R) {
+            if ((Column[static_cast<size_t>(R) * TileWordsPerRow] & Wanted) != Wanted) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (int R = R0; R <= R1; ++R) {
+        const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];
+        for (int W = C0 / 64; W <= C1 / 64; ++W) {
+            const uint64_t Wanted = BitsBetween(std::max(C0 - W * 64, 0), std::min(C1 + 1 - W * 64, 64));
+            if ((Row[W] & Wanted) != Wanted) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TLabelCompositor::MarkFullTiles(int X0, int Y0, int X1, int Y1) {
+    const int Height = static_cast<int>(Covered.size() / static_cast<size_t>(WordsPerRow));
+    for (int R = Y0 >> kTileShift; R <= (Y1 - 1) >> kTileShift; ++R) {
+        for (int C = X0 >> kTileShift; C <= (X1 - 1) >> kTileShift; ++C) {
+            // A tile is kTileSize bits of one covered word in each of its rows.
+            const int Word = (C << kTileShift) / 64;
+            const uint64_t Tile = BitsBetween((C << kTileShift) % 64, (C << kTileShift) % 64 + kTileSize);
+            bool Full = true;
+            for (int Y = R << kTileShift; Full && Y < std::min((R + 1) << kTileShift, Height); ++Y) {
+                Full = (Covered[static_cast<size_t>(Y) * WordsPerRow + Word] & Tile) == Tile;
+            }
+            uint64_t& TileBits = FullTiles[static_cast<size_t>(R) * TileWordsPerRow + C / 64];
+            const uint64_t Bit = uint64_t{1} << (C % 64);
+            if (Full && (TileBits & Bit) == 0) {
+                TileBits |= Bit;
+                ++FullTileCount;
+            }
+        }
+    }
+}
+
+void TLabelCompositor::PaintEveryLabel(QImage& Image, const kelvor::TPop& Pop) {
+    ++Frame;
+    const TCanvas Canvas = CanvasOf(Image);
+    for (const kelvor::TCritter& Critter : Pop.All()) {
+        const kelvor::TCritterLabel& L = Critter.Label;
+        const TMask& Mask = MaskOf(Critter);
+        const QRgb Color = ColorOf(L.Font.Color);
+        for (int Y = std::max(L.Top, 0); Y < std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height); ++Y) {
+            QRgb* Pixels = Canvas.Row(Y);
+            for (int X = std::max(L.Left, 0); X < std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width); ++X) {
+                Pixels[X] = Shade(Color, Mask.Coverage[static_cast<size_t>(Y - L.Top) * Mask.Width + (X - L.Left)]);
+            }
+        }
+    }
+}
