@@ -18,23 +18,22 @@ QFont CritterFont() {
     return F;
 }
 
+// The matrix as a dynamic array of rows 0..n, each of columns 0..m, made on every call.
 int32_t FullMatrixDistance(const std::string& S, const std::string& T) {
     const size_t N = S.size(), M = T.size();
     if (N == 0) return static_cast<int32_t>(M);
     if (M == 0) return static_cast<int32_t>(N);
-    int32_t* D = new int32_t[(N + 1) * (M + 1)];
-    const auto At = [&](size_t I, size_t J) -> int32_t& { return D[I * (M + 1) + J]; };
-    for (size_t I = 0; I <= N; ++I) At(I, 0) = static_cast<int32_t>(I);
-    for (size_t J = 0; J <= M; ++J) At(0, J) = static_cast<int32_t>(J);
+    std::vector<std::vector<int32_t>> D(N + 1, std::vector<int32_t>(M + 1));
+    for (size_t I = 0; I <= N; ++I) D[I][0] = static_cast<int32_t>(I);
+    for (size_t J = 0; J <= M; ++J) D[0][J] = static_cast<int32_t>(J);
     for (size_t I = 1; I <= N; ++I) {
+        const char C = S[I - 1];
         for (size_t J = 1; J <= M; ++J) {
-            const int32_t Cost = T[J - 1] == S[I - 1] ? 0 : 1;
-            At(I, J) = Min3(At(I - 1, J) + 1, At(I, J - 1) + 1, At(I - 1, J - 1) + Cost);
+            const int32_t Cost = T[J - 1] == C ? 0 : 1;
+            D[I][J] = Min3(D[I - 1][J] + 1, D[I][J - 1] + 1, D[I - 1][J - 1] + Cost);
         }
     }
-    const int32_t Result = At(N, M);
-    delete[] D;
-    return Result;
+    return D[N][M];
 }
 
 }  // namespace

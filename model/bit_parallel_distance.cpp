@@ -7,14 +7,17 @@ namespace {
 
 constexpr int32_t kWordBits = 64;
 
-unsigned char FoldByte(unsigned char C) {
-    return (C >= 'a' && C <= 'z') ? static_cast<unsigned char>(C - 32) : C;
+inline unsigned char FoldByte(unsigned char C) {
+    return static_cast<unsigned char>(C - (static_cast<unsigned>(C - 'a') < 26u ? 32 : 0));
 }
 
 struct TBlock {
-    uint64_t Pv = ~uint64_t{0};  // rows whose vertical delta is +1
-    uint64_t Mv = 0;             // rows whose vertical delta is -1
+    uint64_t Pv;  // rows whose vertical delta is +1
+    uint64_t Mv;  // rows whose vertical delta is -1
 };
+
+// Column 0 of the matrix counts up by one a row.
+constexpr TBlock kFirstColumn{~uint64_t{0}, 0};
 
 // Advances one block by one text byte. HIn is the horizontal delta entering at the block's top
 // row, the result the delta leaving at the row marked by Last.
@@ -25,12 +28,8 @@ inline int AdvanceBlock(TBlock& B, uint64_t Eq, int HIn, uint64_t Last) {
     const uint64_t Xh = (((Eq & B.Pv) + B.Pv) ^ B.Pv) | Eq;
     uint64_t Ph = B.Mv | ~(Xh | B.Pv);
     uint64_t Mh = B.Pv & Xh;
-    int HOut = 0;
-    if (Ph & Last) {
-        HOut = 1;
-    } else if (Mh & Last) {
-        HOut = -1;
-    }
+    // Without branches: which way the last row moves is data, and guessing it costs more.
+    const int HOut = static_cast<int>((Ph & Last) != 0) - static_cast<int>((Mh & Last) != 0);
     Ph = (Ph << 1) | (HIn > 0 ? 1 : 0);
     Mh = (Mh << 1) | HInNegative;
     B.Pv = Mh | ~(Xv | Ph);
@@ -54,6 +53,28 @@ TPatternTable::TPatternTable(std::string_view Pattern, bool FoldCase)
     }
 }
 
+std::pair<int32_t, int32_t> TPatternTable::DistancePair(const TPatternTable& Exact,
+                                                         const TPatternTable& Folded,
+                                                         std::string_view Text) {
+    if (Exact.Length == 0) {
+        const auto N = static_cast<int32_t>(Text.size());
+        return {N, N};
+    }
+    const uint64_t LastRow = uint64_t{1} << ((Exact.Length - 1) % kWordBits);
+    int32_t ScoreExact = Exact.Length;
+    int32_t ScoreFolded = Folded.Length;
+    TBlock A = kFirstColumn;
+    TBlock B = kFirstColumn;
+    const uint64_t* ExactMatch = Exact.Match.data();
+    const uint64_t* FoldedMatch = Folded.Match.data();
+    for (char Ch : Text) {
+        const auto C = static_cast<unsigned char>(Ch);
+        ScoreExact += AdvanceBlock(A, ExactMatch[C], 1, LastRow);
+        ScoreFolded += AdvanceBlock(B, FoldedMatch[FoldByte(C)], 1, LastRow);
+    }
+    return {ScoreExact, ScoreFolded};
+}
+
 int32_t TPatternTable::Distance(std::string_view Text) const {
     if (Length == 0) {
         return static_cast<int32_t>(Text.size());
@@ -62,7 +83,7 @@ int32_t TPatternTable::Distance(std::string_view Text) const {
     const uint64_t TopBit = uint64_t{1} << (kWordBits - 1);
     int32_t Score = Length;
     if (Words == 1) {
-        TBlock B;
+        TBlock B = kFirstColumn;
         for (char Ch : Text) {
             unsigned char C = static_cast<unsigned char>(Ch);
             if (Fold) {
@@ -72,7 +93,12 @@ int32_t TPatternTable::Distance(std::string_view Text) const {
         }
         return Score;
     }
-    std::vector<TBlock> Blocks(static_cast<size_t>(Words));
+    // Short patterns keep their blocks on the stack; scoring must not allocate.
+    constexpr int32_t kStackWords = 64;
+    TBlock OnStack[kStackWords];  // only the first Words are used
+    std::vector<TBlock> OnHeap(Words > kStackWords ? static_cast<size_t>(Words) : 0);
+    TBlock* Blocks = Words > kStackWords ? OnHeap.data() : OnStack;
+    std::fill_n(Blocks, Words, kFirstColumn);
     for (char Ch : Text) {
         unsigned char C = static_cast<unsigned char>(Ch);
         if (Fold) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvor {
@@ -17,6 +18,14 @@ public:
 
     int32_t Distance(std::string_view Text) const;
     int32_t PatternLength() const { return Length; }
+
+    // The distances of Text from Exact's pattern compared exactly and from Folded's compared
+    // case-folded, in one pass: the two chains of steps are independent, so the processor
+    // runs them side by side. Both tables must hold the same pattern in one word.
+    static std::pair<int32_t, int32_t> DistancePair(const TPatternTable& Exact,
+                                                    const TPatternTable& Folded,
+                                                    std::string_view Text);
+    bool FitsOneWord() const { return Words == 1; }
 
 private:
     int32_t Length = 0;

@@ -1,10 +1,6 @@
 #include "critter.h"
 
-#include <cstdlib>
-#include <limits>
 #include <string>
-
-#include "clamp.h"
 
 namespace kelvor {
 namespace {
@@ -15,17 +11,6 @@ constexpr double kMutationChance = 0.1;
 enum EMutation : int32_t { kInsert = 0, kDelete = 1, kReplace = 2, kFlipCase = 3 };
 
 bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
-
-// A velocity's random step and its turn at the two walls of one axis; returns the velocity.
-int32_t StepAxis(TRandom& Random, int32_t Velocity, int32_t Position, int32_t Far) {
-    Velocity = Clamp(Velocity + Random.Random(3) - 1, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
-    if (Position < TCritter::kMargin) {
-        Velocity = std::abs(Velocity);
-    } else if (Position > Far) {
-        Velocity = -std::abs(Velocity);
-    }
-    return Velocity;
-}
 
 }  // namespace
 
@@ -40,23 +25,6 @@ void TCritter::CalcFitness(const TTargetScorer& Scorer) {
         Cache.Stamp = Scorer.Stamp();
     }
     Fitness = Cache.Value;
-}
-
-void TCritter::Feed(double Amount) {
-    Energy = Energy + Amount;
-    // Only a lone survivor that can never die grows this old; it stays the oldest possible.
-    if (Age < std::numeric_limits<int32_t>::max()) {
-        Age = Age + 1;
-    }
-}
-
-void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
-    const int32_t Y = Label.Top;
-    DY = StepAxis(Random, DY, Y, TankHeight - Label.Height - kMargin);
-    Label.Top = Y + DY;
-    const int32_t X = Label.Left;
-    DX = StepAxis(Random, DX, X, TankWidth - Label.Width - kMargin);
-    Label.Left = X + DX;
 }
 
 int32_t TCritter::RandomPos(TRandom& Random, int32_t Limit) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
+#include "clamp.h"
 #include "genome.h"
 #include "random.h"
 #include "tank.h"
@@ -14,8 +17,9 @@ namespace kelvor {
 struct TCritterLabel {
     int32_t Left = 0;
     int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    // A label's text is at most 100 bytes, so its extent fits 16 bits with room to spare.
+    int16_t Width = 0;
+    int16_t Height = 0;
     TLabelFont Font;
 };
 
@@ -28,11 +32,12 @@ public:
 
     TGenome Genome;
     TCritterLabel Label;
+    int32_t Age = 0;
+    // Velocities stay within -5..5; they are worked out as 32-bit values.
+    int8_t DX = 0;
+    int8_t DY = 0;
     double Energy = 0.0;
     double Fitness = 0.0;
-    int32_t Age = 0;
-    int32_t DX = 0;
-    int32_t DY = 0;
 
     void CalcFitness(const TTargetScorer& Scorer);
     void Feed(double Amount);
@@ -46,6 +51,43 @@ public:
     static TGenome Mutate(TRandom& Random, const TGenome& S);
     static TColor MutateColor(TRandom& Random, TColor C);
 };
+
+// Feed and Move run for every critter in every cycle, so they are inline.
+
+inline void TCritter::Feed(double Amount) {
+    Energy = Energy + Amount;
+    // Only a lone survivor that can never die grows this old; it stays the oldest possible.
+    if (Age < std::numeric_limits<int32_t>::max()) {
+        Age = Age + 1;
+    }
+}
+
+namespace detail {
+
+// A velocity's random step and its turn at the two walls of one axis; returns the velocity.
+inline int32_t StepAxis(TRandom& Random, int32_t Velocity, int32_t Position, int32_t Far) {
+    Velocity = Clamp(Velocity + Random.Random(3) - 1, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
+    if (Position < TCritter::kMargin) {
+        Velocity = std::abs(Velocity);
+    } else if (Position > Far) {
+        Velocity = -std::abs(Velocity);
+    }
+    return Velocity;
+}
+
+}  // namespace detail
+
+inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
+    const int32_t Y = Label.Top;
+    DY = static_cast<int8_t>(detail::StepAxis(Random, DY, Y, TankHeight - Label.Height - kMargin));
+    Label.Top = Y + DY;
+    const int32_t X = Label.Left;
+    DX = static_cast<int8_t>(detail::StepAxis(Random, DX, X, TankWidth - Label.Width - kMargin));
+    Label.Left = X + DX;
+}
+
+// A million critters live in one vector, and every cycle reads and writes each of them twice.
+static_assert(sizeof(TCritter) <= 48, "a critter should stay this small");
 
 // One 8-bit channel jittered by -16..16 and held within 128..255.
 int32_t MutateChannel(TRandom& Random, int32_t Value);

@@ -6,15 +6,6 @@
 
 namespace kelvor {
 
-// Reference counts are plain integers: the simulation runs on one thread.
-struct TGenome::TRep {
-    uint32_t Refs;
-    uint32_t Length;
-    TCachedFitness Fitness;
-    TCachedExtent Extent;
-    char* Bytes() { return reinterpret_cast<char*>(this + 1); }
-};
-
 TGenome::TGenome(std::string_view Bytes) {
     void* Memory = std::malloc(sizeof(TRep) + Bytes.size());
     if (Memory == nullptr) {
@@ -26,38 +17,9 @@ TGenome::TGenome(std::string_view Bytes) {
     }
 }
 
-TGenome::TGenome(const TGenome& Other) noexcept : Rep(Other.Rep) {
-    if (Rep != nullptr) {
-        ++Rep->Refs;
-    }
-}
-
-TGenome& TGenome::operator=(const TGenome& Other) noexcept {
-    if (Other.Rep != nullptr) {
-        ++Other.Rep->Refs;
-    }
-    Release();
-    Rep = Other.Rep;
-    return *this;
-}
-
-TGenome& TGenome::operator=(TGenome&& Other) noexcept {
-    if (this != &Other) {
-        Release();
-        Rep = Other.Rep;
-        Other.Rep = nullptr;
-    }
-    return *this;
-}
-
-TGenome::~TGenome() { Release(); }
-
-void TGenome::Release() noexcept {
-    if (Rep != nullptr && --Rep->Refs == 0) {
-        Rep->~TRep();
-        std::free(Rep);
-    }
-    Rep = nullptr;
+void TGenome::Free(TRep* Dead) noexcept {
+    Dead->~TRep();
+    std::free(Dead);
 }
 
 std::string_view TGenome::View() const {

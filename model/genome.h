@@ -13,11 +13,23 @@ namespace kelvor {
 class TGenome {
 public:
     explicit TGenome(std::string_view Bytes);
-    TGenome(const TGenome& Other) noexcept;
+    TGenome(const TGenome& Other) noexcept : Rep(Other.Rep) { Retain(); }
     TGenome(TGenome&& Other) noexcept : Rep(Other.Rep) { Other.Rep = nullptr; }
-    TGenome& operator=(const TGenome& Other) noexcept;
-    TGenome& operator=(TGenome&& Other) noexcept;
-    ~TGenome();
+    TGenome& operator=(const TGenome& Other) noexcept {
+        Other.Retain();
+        Release();
+        Rep = Other.Rep;
+        return *this;
+    }
+    TGenome& operator=(TGenome&& Other) noexcept {
+        if (this != &Other) {
+            Release();
+            Rep = Other.Rep;
+            Other.Rep = nullptr;
+        }
+        return *this;
+    }
+    ~TGenome() { Release(); }
 
     std::string_view View() const;
     std::string Str() const { return std::string(View()); }
@@ -40,12 +52,33 @@ public:
     TCachedFitness& FitnessCache() const;
     TCachedExtent& ExtentCache() const;
 
+    // Asks for the shared bytes and count to be brought into the cache ahead of a release.
+    void Prefetch() const { __builtin_prefetch(Rep, 1); }
+
     // How many critters share these bytes; for tests and measurements.
     uint32_t ShareCount() const;
 
 private:
-    struct TRep;
-    void Release() noexcept;
+    // Reference counts are plain integers: the simulation runs on one thread.
+    struct TRep {
+        uint32_t Refs;
+        uint32_t Length;
+        TCachedFitness Fitness;
+        TCachedExtent Extent;
+        char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+    };
+    void Retain() const noexcept {
+        if (Rep != nullptr) {
+            ++Rep->Refs;
+        }
+    }
+    void Release() noexcept {
+        if (Rep != nullptr && --Rep->Refs == 0) {
+            Free(Rep);
+        }
+        Rep = nullptr;
+    }
+    static void Free(TRep* Rep) noexcept;
     TRep* Rep;
 };
 

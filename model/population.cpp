@@ -1,23 +1,33 @@
 #include "population.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace kelvor {
+namespace {
+
+// An extent past 16 bits (no genome of at most 100 bytes has one) is held at the largest.
+void SetExtent(TCritterLabel& Label, TExtent Extent) {
+    const auto Held = [](int32_t V) {
+        return static_cast<int16_t>(std::clamp<int32_t>(V, 0, std::numeric_limits<int16_t>::max()));
+    };
+    Label.Width = Held(Extent.Width);
+    Label.Height = Held(Extent.Height);
+}
+
+}  // namespace
 
 TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env) {
     TCritter& C = Critters.emplace_back(TGenome(Genome));
     // The label first sizes itself in the tank's font, and the place is drawn for that size.
     C.Label.Font = TLabelFont{};
-    const TExtent Plain = MeasureLabel(C.Genome, C.Label.Font, Env);
-    C.Label.Width = Plain.Width;
-    C.Label.Height = Plain.Height;
+    SetExtent(C.Label, MeasureLabel(C.Genome, C.Label.Font, Env));
     C.Label.Top = TCritter::RandomPos(Env.Random, Env.Tank.Height() - C.Label.Height);
     C.Label.Left = TCritter::RandomPos(Env.Random, Env.Tank.Width() - C.Label.Width);
     // Only then does it take its own font, keeping its place.
     C.Label.Font = kCritterFont;
-    const TExtent Own = MeasureLabel(C.Genome, C.Label.Font, Env);
-    C.Label.Width = Own.Width;
-    C.Label.Height = Own.Height;
+    SetExtent(C.Label, MeasureLabel(C.Genome, C.Label.Font, Env));
     C.CalcFitness(Env.Scorer);
     C.Age = 0;
     C.Energy = Energy;
@@ -40,11 +50,9 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
         Child.Label.Top = P.Top - P.Height;
     }
     Child.Label.Left = P.Left;
-    Child.Label.Font = TLabelFont{true, TCritter::MutateColor(Env.Random, P.Font.Color),
-                                  P.Font.Size, P.Font.Bold};
-    const TExtent Extent = MeasureLabel(Child.Genome, Child.Label.Font, Env);
-    Child.Label.Width = Extent.Width;
-    Child.Label.Height = Extent.Height;
+    Child.Label.Font = TLabelFont{TCritter::MutateColor(Env.Random, P.Font.Color), P.Font.Size,
+                                  P.Font.Bold, true};
+    SetExtent(Child.Label, MeasureLabel(Child.Genome, Child.Label.Font, Env));
     Child.CalcFitness(Env.Scorer);
     Child.Age = 0;
     Child.Energy = Parent.Energy;
@@ -60,6 +68,11 @@ void TPop::UpdateFitness() {
     }
     FitnessSum = Sum;
     AveFitness = Critters.empty() ? 0.0 : Sum / static_cast<double>(Critters.size());
+}
+
+void TPop::UpdateFitness(double SumInIndexOrder) {
+    FitnessSum = SumInIndexOrder;
+    AveFitness = Critters.empty() ? 0.0 : SumInIndexOrder / static_cast<double>(Critters.size());
 }
 
 void TPop::UpdateFitnessAfterAppend() {
@@ -93,6 +106,49 @@ void TPop::DeleteMarked(const std::vector<uint8_t>& Marks) {
         ++Kept;
     }
     Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
+}
+
+void TPop::DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, TSurvey& Survey) {
+    if (Marks.size() != Critters.size()) {
+        throw std::invalid_argument("one death mark per critter is needed");
+    }
+    Survey.Breeders.clear();
+    double Sum = 0.0;
+    size_t Kept = 0;
+    // A dead critter's genome is released when its slot is next written; that is a random
+    // access, so it is fetched a few critters ahead.
+    constexpr size_t kAhead = 16;
+    for (size_t I = 0; I < Critters.size(); ++I) {
+        if (I + kAhead < Critters.size() && Marks[I + kAhead] != 0) {
+            Critters[I + kAhead].Genome.Prefetch();
+        }
+        if (Marks[I] != 0) {
+            continue;
+        }
+        if (Kept != I) {
+            Critters[Kept] = std::move(Critters[I]);
+        }
+        const TCritter& C = Critters[Kept];
+        Sum += C.Fitness;
+        if (C.Energy >= BirthEnergy) {
+            Survey.Breeders.push_back(static_cast<uint32_t>(Kept));
+        }
+        ++Kept;
+    }
+    Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
+    Survey.FitnessSum = Sum;
+}
+
+void TPop::TakeSurvey(double BirthEnergy, TSurvey& Survey) const {
+    Survey.Breeders.clear();
+    double Sum = 0.0;
+    for (size_t I = 0; I < Critters.size(); ++I) {
+        Sum += Critters[I].Fitness;
+        if (Critters[I].Energy >= BirthEnergy) {
+            Survey.Breeders.push_back(static_cast<uint32_t>(I));
+        }
+    }
+    Survey.FitnessSum = Sum;
 }
 
 TExtent TPop::MeasureLabel(const TGenome& Genome, const TLabelFont& Font,

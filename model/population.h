@@ -19,6 +19,13 @@ struct TEnvironment {
     uint64_t ExtentStamp = 0;
 };
 
+// What one pass over the population learns for the next cycle's first two phases: the sum of
+// the fitness in index order, and which critters have the energy to breed.
+struct TSurvey {
+    double FitnessSum = 0.0;
+    std::vector<uint32_t> Breeders;  // indices, ascending
+};
+
 // The population: critters in the order they were added, so index 0 is the oldest alive.
 class TPop {
 public:
@@ -36,6 +43,8 @@ public:
 
     // The mean fitness over all critters, index 0 upward.
     void UpdateFitness();
+    // The same mean from a sum already taken in index order over the critters as they are.
+    void UpdateFitness(double SumInIndexOrder);
     // The mean once more after a critter was appended: only the newcomer joins the sum, which
     // gives the same double as summing again from index 0.
     void UpdateFitnessAfterAppend();
@@ -46,6 +55,9 @@ public:
     void DeleteOldest(size_t Count);
     // Deletes every critter whose mark is set, keeping the order of the rest.
     void DeleteMarked(const std::vector<uint8_t>& Marks);
+    // The same, surveying the survivors in the one pass it takes.
+    void DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, TSurvey& Survey);
+    void TakeSurvey(double BirthEnergy, TSurvey& Survey) const;
 
 private:
     TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,

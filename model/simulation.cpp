@@ -22,6 +22,7 @@ TEnvironment TSimulation::Environment() {
 }
 
 void TSimulation::AddCritter(std::string_view Genome, double Energy) {
+    Forget();
     Population.AddCritter(Genome, Energy, Environment());
     Tank->Invalidate();
 }
@@ -43,7 +44,11 @@ void TSimulation::Tick() {
 }
 
 void TSimulation::UpdateAverage() {
-    Population.UpdateFitness();
+    if (!SurveyFresh) {
+        Population.TakeSurvey(kBirthEnergy, Survey);
+    }
+    SurveyFresh = false;  // births and feeding change what it says
+    Population.UpdateFitness(Survey.FitnessSum);
     if (Shown != nullptr) {
         Shown->ShowAveFitness(Population.AveFitness);
     }
@@ -51,18 +56,29 @@ void TSimulation::UpdateAverage() {
 
 void TSimulation::BirthsPhase() {
     const TEnvironment Env = Environment();
-    const size_t N = Population.Count();
     bool AnyBirth = false;
-    // Children are appended after index N - 1, so this phase never visits them.
-    for (size_t I = 0; I < N && Population.Count() < MaxPopulation; ++I) {
-        TCritter& C = Population.Items(I);
-        if (C.Energy >= kBirthEnergy) {
-            C.Energy = C.Energy / 2;
-            Population.Breed(I, Env);
-            ++BirthsSoFar;
-            Population.UpdateFitnessAfterAppend();
-            AnyBirth = true;
+    // The survey lists, in index order, the critters with the energy to breed; children are
+    // appended after them and not visited.
+    const std::vector<uint32_t>& Breeders = Survey.Breeders;
+    for (size_t Next = 0; Next < Breeders.size(); ++Next) {
+        if (Population.Count() >= MaxPopulation) {
+            break;
         }
+        // Parents lie scattered through the population, and each child shares its parent's
+        // genome: both are fetched a few births ahead.
+        constexpr size_t kAhead = 4;
+        if (Next + kAhead < Breeders.size()) {
+            const TCritter& Later = Population.Items(Breeders[Next + kAhead]);
+            __builtin_prefetch(&Later);
+            Later.Genome.Prefetch();
+        }
+        const uint32_t I = Breeders[Next];
+        TCritter& C = Population.Items(I);
+        C.Energy = C.Energy / 2;
+        Population.Breed(I, Env);
+        ++BirthsSoFar;
+        Population.UpdateFitnessAfterAppend();
+        AnyBirth = true;
     }
     if (AnyBirth && Shown != nullptr) {
         Shown->ShowAveFitness(Population.AveFitness);
@@ -72,6 +88,9 @@ void TSimulation::BirthsPhase() {
 
 void TSimulation::FeedingPhase() {
     const size_t N = Population.Count();
+    // Room for every index, so that each is written and counted without a branch.
+    DeathCandidates.resize(N);
+    size_t Candidates = 0;
     if (N == 0) {
         return;
     }
@@ -89,7 +108,10 @@ void TSimulation::FeedingPhase() {
         const double Inner = (R - 0.5) + E;
         C.Feed(Inner - kUpkeep);
         C.Move(Source, TankWidth, TankHeight);
+        DeathCandidates[Candidates] = static_cast<uint32_t>(I);
+        Candidates += static_cast<size_t>(!(C.Energy >= 0.0) || C.Age > kOldAge);
     }
+    DeathCandidates.resize(Candidates);
     if (Shown != nullptr) {
         Shown->ShowPopulation(static_cast<int64_t>(N));
     }
@@ -98,35 +120,41 @@ void TSimulation::FeedingPhase() {
 void TSimulation::DeathsPhase() {
     const size_t K = Population.Count();
     DeathMarks.assign(K, 0);
-    bool AnyDeath = false;
-    size_t SurvivorsAbove = 0;
-    // Newest to oldest. When index J is reached the population still holds J + 1 critters
-    // below and the survivors above, so only index 0, with none above, is ever the last one.
-    for (size_t J = K; J-- > 0;) {
-        if (J == 0 && SurvivorsAbove == 0) {
+    size_t Deaths = 0;
+    // Newest to oldest; only starving and old critters can die, and only old ones that are not
+    // starving draw. When index J is reached the population still holds the J + 1 critters up
+    // to it and the survivors above it, so only index 0 can be the last one, when every
+    // critter above it has died.
+    constexpr size_t kAhead = 8;
+    for (size_t Next = DeathCandidates.size(); Next-- > 0;) {
+        if (Next >= kAhead) {
+            __builtin_prefetch(&Population.Items(DeathCandidates[Next - kAhead]));
+        }
+        const size_t J = DeathCandidates[Next];
+        if (J == 0 && Deaths == K - 1) {
             break;
         }
         const TCritter& C = Population.Items(J);
-        bool Dies = false;
-        if (!(C.Energy >= 0.0)) {
-            Dies = true;
-        } else if (C.Age > kOldAge) {
+        bool Dies = true;
+        if (C.Energy >= 0.0) {
             Dies = Source.RandomReal() > kAgeDeathDraw;
         }
         if (Dies) {
             DeathMarks[J] = 1;
-            AnyDeath = true;
-        } else {
-            ++SurvivorsAbove;
+            ++Deaths;
         }
     }
-    if (AnyDeath) {
-        Population.DeleteMarked(DeathMarks);
+    if (Deaths > 0) {
+        Population.DeleteMarked(DeathMarks, kBirthEnergy, Survey);
+    } else {
+        Population.TakeSurvey(kBirthEnergy, Survey);
     }
+    SurveyFresh = true;
 }
 
 void TSimulation::Plague() {
     if (Population.Count() > kPlagueSurvivors) {
+        Forget();
         Population.DeleteOldest(Population.Count() - kPlagueSurvivors);
         if (Tank != nullptr) {
             Tank->Invalidate();
@@ -140,6 +168,7 @@ bool TSimulation::ChangeTarget(std::string Text) {
     }
     Scorer = TTargetScorer(std::move(Text), ++TargetStamp);
     Population.Rescore(Scorer);
+    Forget();
     return true;
 }
 

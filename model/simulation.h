@@ -59,7 +59,12 @@ public:
     const std::string& Target() const { return Scorer.Target(); }
     int32_t Food() const { return FoodSupply; }
     const TPop& Pop() const { return Population; }
-    TPop& Pop() { return Population; }
+    // For setting up a state by hand; what the simulation kept about the population is
+    // dropped, since the caller may change anything.
+    TPop& Pop() {
+        SurveyFresh = false;
+        return Population;
+    }
     TRandom& Random() { return Source; }
 
 private:
@@ -68,6 +73,7 @@ private:
     void BirthsPhase();
     void FeedingPhase();
     void DeathsPhase();
+    void Forget() { SurveyFresh = false; }
 
     int64_t CyclesDone = 0;
     int64_t BirthsSoFar = 0;
@@ -79,7 +85,13 @@ private:
     TTank* Tank = nullptr;
     uint64_t TankStamp = 0;
     TReadouts* Shown = nullptr;
-    std::vector<uint8_t> DeathMarks;  // kept between cycles to spare the allocation
+    // The last cycle's deaths phase surveys the survivors for the next cycle's average and
+    // births; anything else that changes the population or its fitness makes it stale.
+    TSurvey Survey;
+    bool SurveyFresh = false;
+    // Kept between cycles to spare the allocations.
+    std::vector<uint32_t> DeathCandidates;  // starving or old after feeding, ascending
+    std::vector<uint8_t> DeathMarks;
 };
 
 }  // namespace kelvor

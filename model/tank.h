@@ -11,17 +11,18 @@ inline constexpr TColor clSkyBlue = 0xF0CAA6;
 inline constexpr TColor clNavy = 0x800000;
 
 // The font a label draws its text in. A label without a font of its own takes the tank's;
-// one with its own keeps the tank's face at its own size (points) and weight.
+// one with its own keeps the tank's face at its own size (points) and weight. It packs into
+// one word, since every critter carries one.
 struct TLabelFont {
-    bool Own = false;
-    TColor Color = clNavy;
-    int32_t Size = 0;
-    bool Bold = false;
+    TColor Color : 24 = clNavy;  // colours are plain red, green and blue
+    uint32_t Size : 6 = 0;       // points, up to 63
+    uint32_t Bold : 1 = 0;
+    uint32_t Own : 1 = 0;
     friend bool operator==(const TLabelFont&, const TLabelFont&) = default;
 };
 
 // Every critter label takes this font once it is placed.
-inline constexpr TLabelFont kCritterFont{true, clSkyBlue, 10, true};
+inline constexpr TLabelFont kCritterFont{clSkyBlue, 10, true, true};
 
 struct TExtent {
     int32_t Width = 0;

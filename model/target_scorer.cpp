@@ -1,5 +1,7 @@
 #include "target_scorer.h"
 
+#include <tuple>
+
 #include "fitness.h"
 
 namespace kelvor {
@@ -17,8 +19,14 @@ double TTargetScorer::Fitness(std::string_view Genome) const {
         return kelvor::Fitness(Genome, TargetBytes);
     }
     const int64_t L = static_cast<int64_t>(TargetBytes.size());
-    const int64_t A = Exact->Distance(Genome);
-    const int64_t B = Folded->Distance(Genome);
+    int64_t A = 0;
+    int64_t B = 0;
+    if (Exact->FitsOneWord()) {
+        std::tie(A, B) = TPatternTable::DistancePair(*Exact, *Folded, Genome);
+    } else {
+        A = Exact->Distance(Genome);
+        B = Folded->Distance(Genome);
+    }
     return static_cast<double>(L) - static_cast<double>(A + B) / 2.0;
 }
 

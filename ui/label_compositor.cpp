@@ -42,8 +42,8 @@ const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& 
         Mask.Height != L.Height) {
         Mask.Text = Text;
         Mask.Font = L.Font;
-        Mask.Width = std::max(L.Width, 0);
-        Mask.Height = std::max(L.Height, 0);
+        Mask.Width = std::max<int>(L.Width, 0);
+        Mask.Height = std::max<int>(L.Height, 0);
         Mask.Coverage.assign(static_cast<size_t>(Mask.Width) * Mask.Height, 0);
         if (Mask.Width > 0 && Mask.Height > 0) {
             QImage Glyphs(Mask.Width, Mask.Height, QImage::Format_RGB32);

@@ -63,7 +63,7 @@ TEST_F(BreedTest, ChildGoesJustBelowAParentHighInTheTank) {
     const TCritter& Child = BreedWithColourDraws(0, 16, 32);
     EXPECT_EQ(Child.Label.Top, 323);
     EXPECT_EQ(Child.Label.Left, 40);
-    EXPECT_EQ(Child.Label.Font, (TLabelFont{true, 255u * 65536 + 202u * 256 + 150u, 10, true}));
+    EXPECT_EQ(Child.Label.Font, (TLabelFont{255u * 65536 + 202u * 256 + 150u, 10, true, true}));
     EXPECT_EQ(Child.Genome, Pop.Items(0).Genome);
     EXPECT_EQ(Child.Fitness, Pop.Items(0).Fitness);
     EXPECT_EQ(Child.Energy, 6.0);
