@@ -59,9 +59,18 @@ class RealProgram(unittest.TestCase):
                 wait_for(lambda: desktop.windows("Kelvor Tank"), 20, "the tank window")
                 time.sleep(1.0)  # a few ticks of the clock
                 self.assertIsNone(program.poll(), "kelvor ended by itself")
-                subprocess.run(["xdotool", "windowactivate", "--sync", control, "key", "--clearmodifiers", "alt+F4"],
-                               env=desktop.env, check=True, timeout=20)
-                status = program.wait(timeout=20)
+                status = None
+                # The window manager closes the active window on Alt+F4; a key pressed while it is
+                # still settling focus can be lost, so the user presses it again.
+                for _ in range(5):
+                    try:
+                        subprocess.run(["xdotool", "windowactivate", "--sync", control], env=desktop.env, timeout=5)
+                        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], env=desktop.env, timeout=5)
+                        status = program.wait(timeout=4)
+                        break
+                    except subprocess.TimeoutExpired:
+                        continue
+                self.assertIsNotNone(status, "kelvor did not end when its control window was closed")
             finally:
                 if program.poll() is None:
                     program.kill()
