@@ -22,10 +22,10 @@ inline QRgb Shade(QRgb Color, uint8_t Coverage) {
     return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
 }
 
-// The bits From..To-1 of a word.
+// The bits From..To-1 of a word, for 0 <= From < To <= 64; without a branch, since the
+// tests of whether a label is hidden run for every critter.
 inline uint64_t BitsBetween(int From, int To) {
-    const uint64_t Below = To >= 64 ? ~uint64_t{0} : (uint64_t{1} << To) - 1;
-    return Below & ~((uint64_t{1} << From) - 1);
+    return (~uint64_t{0} >> (64 - To)) & (~uint64_t{0} << From);
 }
 
 bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
@@ -36,7 +36,17 @@ bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
 
 const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& Critter) {
     const std::string_view Text = Critter.Genome.View();
+    // Children lie next to their parents in the population and share their genome, so the
+    // mask asked for is often the last one.
+    if (Text.data() == LastKey && LastMask != nullptr && SameFace(LastMask->Font, Critter.Label.Font) &&
+        LastMask->Width == Critter.Label.Width && LastMask->Height == Critter.Label.Height &&
+        LastMask->Text == Text) {
+        LastMask->LastUsed = Frame;
+        return *LastMask;
+    }
     TMask& Mask = Masks[Text.data()];
+    LastKey = Text.data();
+    LastMask = &Mask;
     const kelvor::TCritterLabel& L = Critter.Label;
     if (Mask.Text != Text || !SameFace(Mask.Font, L.Font) || Mask.Width != L.Width ||
         Mask.Height != L.Height) {
@@ -72,6 +82,8 @@ void TLabelCompositor::ForgetUnusedMasks() {
         return;
     }
     std::erase_if(Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
+    LastKey = nullptr;
+    LastMask = nullptr;
 }
 
 void TLabelCompositor::Paint(QImage& Image, const kelvor::TPop& Pop) {
@@ -116,6 +128,8 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
     }
     const TMask* Mask = nullptr;
     const QRgb Color = ColorOf(L.Font.Color);
+    const int Left = L.Left;
+    const int Top = L.Top;
     for (int Y = Y0; Y < Y1; ++Y) {
         uint64_t* Bits = &Covered[static_cast<size_t>(Y) * WordsPerRow];
         QRgb* Pixels = Canvas.Row(Y);
@@ -130,21 +144,19 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
                 Mask = &MaskOf(Critter);
             }
             Bits[W] |= Free;
-            const uint8_t* Coverage =
-                &Mask->Coverage[static_cast<size_t>(Y - L.Top) * Mask->Width] - L.Left;
-            if (Free == InLabel) {
-                // All of the label's pixels in this word are free: one straight run.
-                const int From = W * 64 + std::countr_zero(Free);
-                const int To = W * 64 + 64 - std::countl_zero(Free);
-                for (int X = From; X < To; ++X) {
-                    Pixels[X] = Shade(Color, Coverage[X]);
-                }
-                continue;
-            }
+            // Pixels and coverage are addressed from locals: a store to a pixel might otherwise
+            // change the label's int fields, as far as the compiler knows.
+            const uint8_t* Coverage = &Mask->Coverage[static_cast<size_t>(Y - Top) * Mask->Width];
+            // Free pixels come in runs; each run is one straight loop.
             while (Free != 0) {
-                const int X = W * 64 + std::countr_zero(Free);
-                Free &= Free - 1;
-                Pixels[X] = Shade(Color, Coverage[X]);
+                const int Start = std::countr_zero(Free);
+                const int Length = std::countr_one(Free >> Start);
+                QRgb* Out = Pixels + W * 64 + Start;
+                const uint8_t* In = Coverage + (W * 64 + Start - Left);
+                for (int X = 0; X < Length; ++X) {
+                    Out[X] = Shade(Color, In[X]);
+                }
+                Free &= Length + Start >= 64 ? 0 : ~uint64_t{0} << (Start + Length);
             }
         }
     }
@@ -157,16 +169,18 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
 bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
     const int C0 = X0 >> kTileShift, C1 = (X1 - 1) >> kTileShift;
     const int R0 = Y0 >> kTileShift, R1 = (Y1 - 1) >> kTileShift;
-    if (C0 / 64 == C1 / 64) {
-        // The usual case: the label's tiles lie in one word of each tile row.
+    if (C0 / 64 == C1 / 64 && R1 - R0 < 4) {
+        // The usual case, a label of at most four tile rows whose tiles lie in one word of
+        // each row, tested without branches: which labels are hidden is data, and guessing it
+        // costs more than the test. Rows past the last read the spare rows, which are full.
         const uint64_t Wanted = BitsBetween(C0 % 64, C1 % 64 + 1);
-        const uint64_t* Column = &FullTiles[C0 / 64];
-        for (int R = R0; R <= R1; ++R) {
-            if ((Column[static_cast<size_t>(R) * TileWordsPerRow] & Wanted) != Wanted) {
-                return false;
-            }
-        }
-        return true;
+        const uint64_t* Column = &FullTiles[static_cast<size_t>(R0) * TileWordsPerRow + C0 / 64];
+        const size_t Step = static_cast<size_t>(TileWordsPerRow);
+        const auto RowFull = [&](int Offset) {
+            const uint64_t Tiles = Offset <= R1 - R0 ? Column[Offset * Step] : ~uint64_t{0};
+            return (Tiles & Wanted) == Wanted;
+        };
+        return RowFull(0) & RowFull(1) & RowFull(2) & RowFull(3);
     }
     for (int R = R0; R <= R1; ++R) {
         const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];

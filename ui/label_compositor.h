@@ -59,6 +59,8 @@ private:
     // share it; a mask remembers its text, so an address used again by another genome is
     // noticed.
     std::unordered_map<const char*, TMask> Masks;
+    const char* LastKey = nullptr;
+    TMask* LastMask = nullptr;  // node addresses of the map stay put until an erase
     uint64_t Frame = 0;
     // What newer labels have taken: one bit a pixel, rows of WordsPerRow words; and one bit a
     // 8 x 8 tile once all of its pixels are taken, so that a hidden label is known hidden

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 
 namespace {
 
@@ -57,13 +58,22 @@ void TTankPanel::paintEvent(QPaintEvent* Event) {
 
 void TTankPanel::PaintBackground(QImage& Image) const {
     Image.fill(ToQColor(kelvor::clNavy));
-    // The panel's one-pixel raised bevel: light above and left, dark below and right.
-    QPainter Painter(&Image);
-    const QRect R = Image.rect();
-    Painter.setPen(palette().color(QPalette::Light));
-    Painter.drawLine(R.topLeft(), R.topRight());
-    Painter.drawLine(R.topLeft(), R.bottomLeft());
-    Painter.setPen(palette().color(QPalette::Dark));
-    Painter.drawLine(R.bottomLeft(), R.bottomRight());
-    Painter.drawLine(R.topRight(), R.bottomRight());
+    // The panel's one-pixel raised bevel: light above and left, dark below and right. Written
+    // straight into the pixels; a painter costs more than the lines.
+    const int W = Image.width();
+    const int H = Image.height();
+    if (W == 0 || H == 0) {
+        return;
+    }
+    const QRgb Light = palette().color(QPalette::Light).rgb();
+    const QRgb Dark = palette().color(QPalette::Dark).rgb();
+    const auto Row = [&Image](int Y) { return reinterpret_cast<QRgb*>(Image.scanLine(Y)); };
+    std::fill_n(Row(0), W, Light);
+    for (int Y = 0; Y < H; ++Y) {
+        Row(Y)[0] = Light;
+        Row(Y)[W - 1] = Dark;
+    }
+    std::fill_n(Row(H - 1), W, Dark);
+    Row(0)[W - 1] = Dark;
+    Row(H - 1)[0] = Light;
 }
