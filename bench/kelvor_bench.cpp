@@ -103,7 +103,7 @@ void BM_TankPaint(benchmark::State& State) {
     State.counters["drawn"] = static_cast<double>(F.Panel->compositor().LabelsDrawn());
     State.counters["visited"] = static_cast<double>(F.Panel->compositor().LabelsVisited());
 }
-BENCHMARK(BM_TankPaint)->Arg(50)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankPaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 std::string TargetOfLength(size_t Length, char Variant) {
     std::string Target = "Zuppel was wrong. The quick brown fox jumps over the lazy dog; ";

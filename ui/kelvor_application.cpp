@@ -1,9 +1,13 @@
 #include "kelvor_application.h"
 
 #include <QMessageBox>
+
+#include "app_icon.h"
 #include <exception>
 
 TKelvorApplication::TKelvorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window takes the application's icon.
+    setWindowIcon(KelvorIcon());
     Report = [](const QString& Message) {
         QMessageBox::critical(activeWindow(), QStringLiteral("Kelvor"), Message);
     };

@@ -64,6 +64,9 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     EXPECT_EQ(Form1->Timer1->interval(), 100);
     EXPECT_EQ(Form1->windowTitle(), "Kelvor");
     EXPECT_EQ(Form2->windowTitle(), "Kelvor Tank");
+    // Both windows carry the program's icon, drawn from its picture.
+    EXPECT_FALSE(Form1->windowIcon().pixmap(32).isNull());
+    EXPECT_FALSE(Form2->windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Form1->size(), QSize(197, 195));
     EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
     EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// Kelvor's icon, drawn from the same scalable picture the desktop menu shows.
+QIcon KelvorIcon();
