@@ -43,7 +43,9 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out) {
     TReport Report(Out, Plan.Format, Plan.Dump);
     Report.Header();
     Report.Row(Sim);
-    for (int64_t Cycle = 1; Cycle <= Plan.Cycles; ++Cycle) {
+    // Counted from 0 so that the largest accepted --cycles cannot step past the end of int64.
+    for (int64_t Done = 0; Done < Plan.Cycles; ++Done) {
+        const int64_t Cycle = Done + 1;
         for (; Next != Events.end() && Next->Cycle == Cycle; ++Next) {
             Apply(*Next, Sim, Tank);
         }

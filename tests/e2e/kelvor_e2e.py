@@ -4,6 +4,7 @@ with their titles, and closing the control window ends the program with status 0
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -53,7 +54,8 @@ class Desktop:
 class RealProgram(unittest.TestCase):
     def test_both_windows_appear_and_closing_the_control_window_ends_it(self):
         with Desktop() as desktop:
-            program = subprocess.Popen([KELVOR], env=desktop.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            log = tempfile.TemporaryFile()
+            program = subprocess.Popen([KELVOR], env=desktop.env, stdout=log, stderr=subprocess.STDOUT)
             try:
                 control = wait_for(lambda: desktop.windows("Kelvor"), 20, "the control window")[0]
                 wait_for(lambda: desktop.windows("Kelvor Tank"), 20, "the tank window")
@@ -71,10 +73,15 @@ class RealProgram(unittest.TestCase):
                     except subprocess.TimeoutExpired:
                         continue
                 self.assertIsNotNone(status, "kelvor did not end when its control window was closed")
+            except AssertionError as failure:
+                log.seek(0)
+                raise AssertionError(f"{failure}; kelvor said: {log.read().decode(errors='replace')}") from None
             finally:
                 if program.poll() is None:
                     program.kill()
-            output = program.stdout.read().decode(errors="replace")
+                    program.wait()
+            log.seek(0)
+            output = log.read().decode(errors="replace")
             self.assertEqual(status, 0, output)
             self.assertEqual(desktop.windows("Kelvor Tank"), [], "the tank window outlived the program")
 

@@ -10,6 +10,7 @@
 
 #include "control_window.h"
 #include "model/fitness.h"
+#include "model/food_text.h"
 #include "kelvor_application.h"
 #include "labeled_edit.h"
 #include "tank_panel.h"
@@ -272,6 +273,52 @@ TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
         EXPECT_TRUE(Fast == Plain) << "pictures differ at " << Size.width() << "x" << Size.height();
         EXPECT_LT(Drawn, Sim().Pop().Count() / 2) << "hidden labels were drawn";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Windows, ALongestTargetPastedWithTenThousandCrittersAlive) {
+    GrowTo(10000);
+    const QString Longest(Edit("edTarget1")->maxLength(), QChar('z'));
+    Edit("edTarget1")->selectAll();
+    Edit("edTarget1")->insert(Longest);
+    ASSERT_EQ(Sim().Target().size(), 32767u);
+    // Every critter scored against it: z-free genomes score at most their own length.
+    for (const kelvor::TCritter& C : Sim().Pop().All()) {
+        ASSERT_LE(C.Fitness, static_cast<double>(C.Genome.Length()));
+    }
+    Ticks(3);
+    EXPECT_EQ(Text("edCycles"), QString::number(Sim().Cycles()));
+}
+
+TEST_F(Windows, TheTankShrunkToNothingAndEnlargedAgain) {
+    GrowTo(500);
+    for (const QSize Size : {QSize(1, 1), QSize(0, 0), QSize(3000, 2000), QSize(561, 300)}) {
+        Form2->resize(Size);
+        QCoreApplication::processEvents();
+        Ticks(5);
+        QImage Picture;
+        Form2->Tank()->renderTank(Picture);
+        EXPECT_EQ(Picture.size(), Form2->Tank()->size());
+    }
+    EXPECT_GT(Sim().Pop().Count(), 5u);
+}
+
+TEST_F(Windows, EveryFoodTextTypedLiveBetweenTicks) {
+    const char* Texts[] = {"abc", "-10", " 42", "42 ", "$20", "x1F", "0x10", "-$10", "+7", "0",
+                           "2147483647", "2147483648", "-2147483648", "99999999999999999999", ""};
+    for (const char* Text : Texts) {
+        Retype("edFood1", "");
+        Ticks(1);
+        for (const char* C = Text; *C != '\0'; ++C) {
+            QTest::keyClicks(Edit("edFood1"), QString(QChar(*C)));
+            Ticks(1);
+        }
+        EXPECT_EQ(Sim().Food(), kelvor::ReadFoodText(Text)) << Text;
+    }
+    EXPECT_GE(Sim().Pop().Count(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The kelvor-sim command line on arbitrary argument vectors (arguments split at NUL bytes):
+// either a usage error, which the program reports with status 2, or a plan it can run.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_plan.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    const std::string_view Input(reinterpret_cast<const char*>(Data), Size);
+    std::vector<std::string_view> Args;
+    size_t Start = 0;
+    for (size_t I = 0; I <= Input.size(); ++I) {
+        if (I == Input.size() || Input[I] == '\0') {
+            Args.push_back(Input.substr(Start, I - Start));
+            Start = I + 1;
+        }
+    }
+    try {
+        const kelvor::sim::TRunPlan Plan = kelvor::sim::ParseCommandLine(Args);
+        const bool Valid = Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.TankWidth >= 1 &&
+                           Plan.TankHeight >= 1;
+        if (!Valid) std::abort();
+        for (const kelvor::sim::TEvent& Event : Plan.Events) {
+            if (Event.Cycle < 1) std::abort();
+            if (Event.Kind == kelvor::sim::TEvent::EKind::Tank && (Event.Width < 1 || Event.Height < 1)) {
+                std::abort();
+            }
+        }
+    } catch (const kelvor::sim::TUsageError& Error) {
+        if (std::string_view(Error.what()).empty()) std::abort();  // a message to print
+    }
+    return 0;
+}
