@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seed: %u\n", Seed);
     }
     try {
-        RunSimulation(Plan, Seed, Out);
+        RunSimulation(Plan, Seed, Out, isatty(fileno(stdout)) == 1);
     } catch (const std::exception& Error) {
         Out.Flush();
         std::fprintf(stderr, "kelvor-sim: %s\n", Error.what());

@@ -1,10 +1,16 @@
 #include "run.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
 
+#include "lineage_report.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/simulation.h"
 #include "report.h"
+#include "svg_chart.h"
 
 namespace kelvor::sim {
 namespace {
@@ -26,14 +32,73 @@ void Apply(const TEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
     }
 }
 
+std::string MarkerLabel(const TEvent& Event) {
+    switch (Event.Kind) {
+        case TEvent::EKind::Target:
+            return "target=" + Event.Text;
+        case TEvent::EKind::Food:
+            return "food=" + Event.Text;
+        case TEvent::EKind::Plague:
+            return "plague";
+        case TEvent::EKind::Tank:
+            return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
+    }
+    return "";
+}
+
+// The chart's points: about a thousand over the run, and the last cycle.
+class TChartRecorder {
+public:
+    TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
+        : Every(std::max<int64_t>(1, Plan.Cycles / 1000)), Last(Plan.Cycles) {
+        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" + Plan.Target + "\", food " +
+                      Plan.FoodText + (Plan.NoSelection ? ", no selection" : "");
+        for (const TEvent& Event : Plan.Events) {
+            if (Event.Cycle <= Plan.Cycles) {
+                Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event)});
+            }
+        }
+    }
+    void Record(const TSimulation& Sim) {
+        if (Sim.Cycles() % Every == 0 || Sim.Cycles() == Last) {
+            const TStats S = TakeStats(Sim);
+            Chart.Samples.push_back({S.Cycle, S.AvgFitness, S.BestFitness, S.Population,
+                                     static_cast<double>(Sim.Target().size())});
+        }
+    }
+    TChart Chart;
+
+private:
+    int64_t Every;
+    int64_t Last;
+};
+
+std::ofstream OpenPlot(const std::string& Path) {
+    std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+    if (!File) {
+        throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
+    }
+    return File;
+}
+
 }  // namespace
 
-void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out) {
+void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colour) {
+    // The chart's file is opened first, so that a bad path stops the run before any output.
+    std::ofstream Plot;
+    if (!Plan.PlotFile.empty()) {
+        Plot = OpenPlot(Plan.PlotFile);
+    }
     TFixedMetricsTank Tank(Plan.TankWidth, Plan.TankHeight);
     TSimulation Sim(Seed, Plan.Target);
     Sim.ChangeFoodText(Plan.FoodText);
+    Sim.SetSelection(!Plan.NoSelection);
     Sim.AttachTank(Tank);
+    if (Plan.Lineage) {
+        Sim.TrackAncestry();
+    }
     Sim.AddSeedCritter();
+    TChartRecorder Recorder(Plan, Seed);
 
     std::vector<TEvent> Events = Plan.Events;
     std::stable_sort(Events.begin(), Events.end(),
@@ -43,6 +108,9 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out) {
     TReport Report(Out, Plan.Format, Plan.Dump);
     Report.Header();
     Report.Row(Sim);
+    if (Plot.is_open()) {
+        Recorder.Record(Sim);
+    }
     // Counted from 0 so that the largest accepted --cycles cannot step past the end of int64.
     for (int64_t Done = 0; Done < Plan.Cycles; ++Done) {
         const int64_t Cycle = Done + 1;
@@ -52,6 +120,19 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out) {
         Sim.Tick();
         if (Plan.Dump || Cycle % Plan.Every == 0 || Cycle == Plan.Cycles) {
             Report.Row(Sim);
+        }
+        if (Plot.is_open()) {
+            Recorder.Record(Sim);
+        }
+    }
+    if (Plan.Lineage) {
+        WriteLineage(Out, Sim, *Plan.Lineage, Plan.Format, Colour);
+    }
+    if (Plot.is_open()) {
+        Plot << RenderSvg(Recorder.Chart);
+        Plot.close();
+        if (!Plot) {
+            throw std::runtime_error("cannot write " + Plan.PlotFile);
         }
     }
 }

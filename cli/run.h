@@ -8,7 +8,8 @@
 namespace kelvor::sim {
 
 // Runs a checked plan: start-up as the program's, then the cycles with their events, writing
-// the report to Out.
-void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out);
+// the report to Out, then the lineage and the chart when asked for. Colour: Out is a terminal.
+// Throws std::runtime_error when the chart cannot be written.
+void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colour = false);
 
 }  // namespace kelvor::sim

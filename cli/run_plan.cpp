@@ -8,12 +8,15 @@
 namespace kelvor::sim {
 namespace {
 
+bool IsWhole(std::string_view Text) {
+    return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // A whole number of plain decimal digits within Min..Max.
 template <typename T>
 T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
     T Value{};
-    const bool AllDigits =
-        !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool AllDigits = IsWhole(Text);
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     if (!AllDigits || Error != std::errc() || End != Text.data() + Text.size() || Value < Min ||
         Value > Max) {
@@ -126,9 +129,32 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
             Plan.Events.push_back(ReadEvent(Value()));
         } else if (Name == "--format") {
             Plan.Format = ReadFormat(Value());
+        } else if (Name == "--no-selection") {
+            Flag();
+            Plan.NoSelection = true;
+        } else if (Name == "--lineage") {
+            // The value is optional: "best", an index, or nothing for the best.
+            std::string_view Which = "best";
+            if (Inline) {
+                Which = *Inline;
+            } else if (I + 1 < Args.size() && (Args[I + 1] == "best" || IsWhole(Args[I + 1]))) {
+                Which = Args[++I];
+            }
+            if (Which != "best") {
+                ReadWhole<uint32_t>(Which, 0, std::numeric_limits<uint32_t>::max(), "--lineage's index");
+            }
+            Plan.Lineage = std::string(Which);
+        } else if (Name == "--plot") {
+            Plan.PlotFile = std::string(Value());
+            if (Plan.PlotFile.empty()) {
+                throw TUsageError("--plot needs a file name");
+            }
         } else {
             throw TUsageError("unknown option '" + std::string(Args[I]) + "' (see --help)");
         }
+    }
+    if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {
+        throw TUsageError("--lineage goes with --format table or jsonl, without --dump");
     }
     return Plan;
 }
@@ -148,6 +174,11 @@ Run the Kelvor simulation without windows and write what happens to standard out
   --every K          a statistics row every K cycles (default 1)
   --format F         table, csv or jsonl (default table)
   --dump             every critter after every cycle, tab-separated, instead of statistics
+  --no-selection     every critter's energy term is its food share alone, as if all were at
+                     the average fitness; the same seed makes the same draws
+  --lineage [best|I] after the run, the line of descent of critter I (default: the oldest of
+                     the best) from the seed, with each change aligned against the target
+  --plot FILE.svg    write a chart of the run: average and best fitness, and population
   -h, --help         show this help and exit
   --version          show the version and exit
 

@@ -33,6 +33,11 @@ struct TRunPlan {
     int64_t Every = 1;
     EFormat Format = EFormat::Table;
     bool Dump = false;
+    bool NoSelection = false;
+    // --lineage: after the run, the line of descent of one critter; empty when not asked for,
+    // "best" for the oldest of the best, else an index.
+    std::optional<std::string> Lineage;
+    std::string PlotFile;  // --plot: an SVG chart of the run
     bool Help = false;
     bool Version = false;
 };

@@ -33,6 +33,9 @@ TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnviro
     C.Energy = Energy;
     C.DX = 0;
     C.DY = 0;
+    if (Lineage != nullptr) {
+        Lines.push_back(Lineage->Root(C.Genome, Env.Cycle));
+    }
     return C;
 }
 
@@ -58,6 +61,9 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
     Child.Energy = Parent.Energy;
     Child.DX = Parent.DX;
     Child.DY = Parent.DY;
+    if (Lineage != nullptr) {
+        Lines.push_back(Lineage->Child(Lines[ParentIndex], Child.Genome, Env.Cycle));
+    }
     return Child;
 }
 
@@ -86,7 +92,36 @@ void TPop::Rescore(const TTargetScorer& Scorer) {
     }
 }
 
+void TPop::TrackLineage(TLineage& NewLineage) {
+    Lineage = &NewLineage;
+    Lines.clear();
+    for (const TCritter& C : Critters) {
+        Lines.push_back(Lineage->Root(C.Genome, 0));
+    }
+}
+
+void TPop::DeleteMarkedLines(const std::vector<uint8_t>& Marks) {
+    if (Lineage == nullptr) {
+        return;
+    }
+    size_t Kept = 0;
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        if (Marks[I] != 0) {
+            Lineage->Release(Lines[I]);
+        } else {
+            Lines[Kept++] = Lines[I];
+        }
+    }
+    Lines.resize(Kept);
+}
+
 void TPop::DeleteOldest(size_t Count) {
+    if (Lineage != nullptr) {
+        for (size_t I = 0; I < Count; ++I) {
+            Lineage->Release(Lines[I]);
+        }
+        Lines.erase(Lines.begin(), Lines.begin() + static_cast<std::ptrdiff_t>(Count));
+    }
     Critters.erase(Critters.begin(), Critters.begin() + static_cast<std::ptrdiff_t>(Count));
 }
 
@@ -94,6 +129,7 @@ void TPop::DeleteMarked(const std::vector<uint8_t>& Marks) {
     if (Marks.size() != Critters.size()) {
         throw std::invalid_argument("one death mark per critter is needed");
     }
+    DeleteMarkedLines(Marks);
     // One stable pass: a vector erase per death would move the tail once for each.
     size_t Kept = 0;
     for (size_t I = 0; I < Critters.size(); ++I) {
@@ -112,6 +148,7 @@ void TPop::DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, T
     if (Marks.size() != Critters.size()) {
         throw std::invalid_argument("one death mark per critter is needed");
     }
+    DeleteMarkedLines(Marks);
     Survey.Breeders.clear();
     double Sum = 0.0;
     size_t Kept = 0;

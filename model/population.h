@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "critter.h"
+#include "lineage.h"
 
 namespace kelvor {
 
@@ -17,6 +18,7 @@ struct TEnvironment {
     const TTank& Tank;
     const TTargetScorer& Scorer;
     uint64_t ExtentStamp = 0;
+    int64_t Cycle = 0;  // the cycle a critter placed now is born in
 };
 
 // What one pass over the population learns for the next cycle's first two phases: the sum of
@@ -51,6 +53,12 @@ public:
 
     void Rescore(const TTargetScorer& Scorer);
 
+    // From now on every critter's line of descent is kept in Lineage; critters alive now start
+    // lines of their own. Off unless asked for, and then nothing of it is paid.
+    void TrackLineage(TLineage& Lineage);
+    TLineage::TLine LineOf(size_t Index) const { return Lines[Index]; }
+    bool TracksLineage() const { return Lineage != nullptr; }
+
     // Deletes the Count oldest critters.
     void DeleteOldest(size_t Count);
     // Deletes every critter whose mark is set, keeping the order of the rest.
@@ -63,8 +71,12 @@ private:
     TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
                          const TEnvironment& Env) const;
 
+    void DeleteMarkedLines(const std::vector<uint8_t>& Marks);
+
     std::vector<TCritter> Critters;
     double FitnessSum = 0.0;
+    TLineage* Lineage = nullptr;
+    std::vector<TLineage::TLine> Lines;  // one a critter, while a lineage is kept
 };
 
 }  // namespace kelvor

@@ -18,7 +18,7 @@ TEnvironment TSimulation::Environment() {
     if (Tank == nullptr) {
         throw std::logic_error("the simulation has no tank attached");
     }
-    return TEnvironment{Source, *Tank, Scorer, TankStamp};
+    return TEnvironment{Source, *Tank, Scorer, TankStamp, CyclesDone};
 }
 
 void TSimulation::AddCritter(std::string_view Genome, double Energy) {
@@ -55,7 +55,8 @@ void TSimulation::UpdateAverage() {
 }
 
 void TSimulation::BirthsPhase() {
-    const TEnvironment Env = Environment();
+    TEnvironment Env = Environment();
+    Env.Cycle = CyclesDone + 1;  // children are born in the cycle under way
     bool AnyBirth = false;
     // The survey lists, in index order, the critters with the energy to breed; children are
     // appended after them and not visited.
@@ -100,7 +101,7 @@ void TSimulation::FeedingPhase() {
     const double Share = static_cast<double>(FoodSupply) / static_cast<double>(N);
     for (size_t I = 0; I < N; ++I) {
         TCritter& C = Population.Items(I);
-        double E = C.Fitness - Average + Share;
+        double E = Selection ? C.Fitness - Average + Share : Share;
         if (E >= kGainCap) {
             E = kGainCap;
         }

@@ -54,6 +54,14 @@ public:
     // The food edit: the text's integer, or the default supply when it is none.
     void ChangeFoodText(std::string_view Text);
 
+    // Experiments beyond the program. With selection off every critter's energy term is its
+    // food share alone, as if each were exactly at the average fitness; every draw stays where
+    // it is, so a seed gives a run to compare with. Ancestry keeps the line of descent of the
+    // living; ask for it before adding critters to have it from the seed.
+    void SetSelection(bool On) { Selection = On; }
+    void TrackAncestry() { Population.TrackLineage(LineageOfLiving); }
+    const TLineage& Ancestry() const { return LineageOfLiving; }
+
     int64_t Cycles() const { return CyclesDone; }
     int64_t Births() const { return BirthsSoFar; }
     const std::string& Target() const { return Scorer.Target(); }
@@ -85,6 +93,8 @@ private:
     TTank* Tank = nullptr;
     uint64_t TankStamp = 0;
     TReadouts* Shown = nullptr;
+    bool Selection = true;
+    TLineage LineageOfLiving;
     // The last cycle's deaths phase surveys the survivors for the next cycle's average and
     // births; anything else that changes the population or its fitness makes it stale.
     TSurvey Survey;

@@ -3,9 +3,12 @@
 import csv
 import io
 import json
+import os
 import subprocess
 import sys
+import tempfile
 import unittest
+import xml.dom.minidom
 
 SIM = sys.argv.pop(1)
 
@@ -75,9 +78,62 @@ class Ceiling(unittest.TestCase):
         self.assertGreater(max(r["population"] for r in rows), 900_000)
 
 
+class Experiments(unittest.TestCase):
+    ARGS = ("--seed", "11", "--cycles", "600", "--at", "300:plague", "--at", "400:target=Hello")
+
+    def test_asking_for_nothing_changes_nothing(self):
+        plain = run(*self.ARGS, "--dump").stdout
+        with tempfile.TemporaryDirectory() as folder:
+            plotted = run(*self.ARGS, "--dump", "--plot", os.path.join(folder, "run.svg")).stdout
+        self.assertEqual(plain, plotted)
+        rows = run(*self.ARGS, "--every", "100", "--format", "jsonl").stdout
+        with_lineage = run(*self.ARGS, "--every", "100", "--format", "jsonl", "--lineage").stdout
+        self.assertTrue(with_lineage.startswith(rows))
+
+    def test_without_selection_the_same_seed_runs_apart(self):
+        selected = [json.loads(l) for l in run("--seed", "11", "--cycles", "3000", "--every", "3000", "--format", "jsonl").stdout.splitlines()]
+        chance = [json.loads(l) for l in run("--seed", "11", "--cycles", "3000", "--every", "3000", "--format", "jsonl", "--no-selection").stdout.splitlines()]
+        self.assertEqual(selected[0], chance[0])
+        self.assertGreater(selected[-1]["avg_fitness"], chance[-1]["avg_fitness"] + 2)
+
+    def test_lineage_runs_from_the_seed_to_the_critter(self):
+        lines = run(*self.ARGS, "--every", "600", "--format", "jsonl", "--lineage", "2").stdout.decode().splitlines()
+        steps = [json.loads(l) for l in lines if '"lineage_of"' in l]
+        self.assertEqual(steps[0]["genome"], "a")
+        self.assertEqual([s["step"] for s in steps], list(range(len(steps))))
+        self.assertTrue(all(s["lineage_of"] == 2 for s in steps))
+        for s in steps:
+            self.assertEqual(len(s["marks"]), len(s["target_aligned"]))
+            self.assertEqual(s["target_aligned"].replace("-", ""), "Hello")
+            self.assertEqual(s["genome_aligned"].replace("-", ""), s["genome"].replace("-", ""))
+        table = run(*self.ARGS, "--lineage").stdout.decode()
+        self.assertIn("lineage of critter", table)
+        self.assertNotIn("\033[", table, "colour only on a terminal")
+        self.assertEqual(run(*self.ARGS, "--lineage", "99999", check=False).returncode, 1)
+
+    def test_the_chart_is_svg_with_its_series(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "run.svg")
+            run(*self.ARGS, "--plot", path)
+            svg = xml.dom.minidom.parse(path).documentElement
+        self.assertEqual(svg.tagName, "svg")
+        groups = {g.getAttribute("id"): g for g in svg.getElementsByTagName("g")}
+        for series in ("average-fitness", "best-fitness", "population", "target-length"):
+            points = groups[series].getElementsByTagName("polyline")[0].getAttribute("points").split()
+            self.assertGreaterEqual(len(points), 601 if series != "target-length" else 602, series)
+        labels = [t.firstChild.data for t in groups["events"].getElementsByTagName("text")]
+        self.assertEqual(labels, ["plague", "target=Hello"])
+        self.assertIn("seed 11", svg.getElementsByTagName("title")[0].firstChild.data)
+        bad = run(*self.ARGS, "--plot", "/nonexistent/folder/run.svg", check=False)
+        self.assertEqual(bad.returncode, 1)
+        self.assertEqual(bad.stdout, b"")
+        self.assertTrue(bad.stderr.startswith(b"kelvor-sim: cannot write"))
+
+
 class BadCommandLines(unittest.TestCase):
     def test_each_is_one_line_on_stderr_with_status_2_and_no_output(self):
-        for args in (["--nope"], ["--seed", "x"], ["--cycles"], ["--tank", "3x0"], ["--at", "1:boom"], ["--format", "xml"]):
+        for args in (["--nope"], ["--seed", "x"], ["--cycles"], ["--tank", "3x0"], ["--at", "1:boom"], ["--format", "xml"],
+                     ["--lineage", "--format", "csv"], ["--lineage=x"], ["--plot"]):
             result = run(*args, check=False)
             self.assertEqual(result.returncode, 2, args)
             self.assertEqual(result.stdout, b"", args)

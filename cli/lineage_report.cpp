@@ -1,0 +1,101 @@
+#include "lineage_report.h"
+
+#include <stdexcept>
+
+#include "model/alignment.h"
+#include "model/fixed_format.h"
+#include "model/target_scorer.h"
+
+namespace kelvor::sim {
+namespace {
+
+size_t OldestOfTheBest(const TPop& Pop) {
+    size_t Best = 0;
+    for (size_t I = 1; I < Pop.Count(); ++I) {
+        if (Pop.Items(I).Fitness > Pop.Items(Best).Fitness) {
+            Best = I;
+        }
+    }
+    return Best;
+}
+
+size_t ChosenCritter(const TPop& Pop, const std::string& Which) {
+    if (Which == "best") {
+        return OldestOfTheBest(Pop);
+    }
+    const size_t Index = std::stoul(Which);
+    if (Index >= Pop.Count()) {
+        throw std::runtime_error("--lineage: there is no critter " + Which + " at the end; the population is " +
+                                 std::to_string(Pop.Count()));
+    }
+    return Index;
+}
+
+// ANSI colours for a terminal: matches green, substitutions yellow, gaps red.
+std::string Painted(const std::string& Text, const std::string& Marks, bool Colour) {
+    if (!Colour) {
+        return Text;
+    }
+    std::string Out;
+    char Last = 0;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        const char M = Marks[I];
+        if (M != Last) {
+            Out += M == '|' ? "\033[32m" : M == '*' ? "\033[33m" : "\033[31m";
+            Last = M;
+        }
+        Out += Text[I];
+    }
+    return Out + "\033[0m";
+}
+
+void TableStep(TOutput& Out, const TLineage::TNode& Node, double Fitness, const TAlignment& A,
+               bool Colour) {
+    Out << "cycle " << std::to_string(Node.BornInCycle) << "  fitness " << FormatFixed2(Fitness)
+        << "  edits " << std::to_string(A.Edits) << "  \"" << Node.Genome.View() << "\"\n";
+    Out << "    target  " << Painted(A.Target, A.Marks, Colour) << '\n';
+    Out << "            " << Painted(A.Marks, A.Marks, Colour) << '\n';
+    Out << "    genome  " << Painted(A.Genome, A.Marks, Colour) << '\n';
+}
+
+void JsonStep(TOutput& Out, size_t Critter, size_t Step, const TLineage::TNode& Node,
+              double Fitness, const TAlignment& A) {
+    Out << "{\"lineage_of\":" << std::to_string(Critter) << ",\"step\":" << std::to_string(Step)
+        << ",\"cycle\":" << std::to_string(Node.BornInCycle) << ",\"genome\":"
+        << JsonString(Node.Genome.View()) << ",\"fitness\":" << ShortestDouble(Fitness)
+        << ",\"edits\":" << std::to_string(A.Edits) << ",\"target_aligned\":" << JsonString(A.Target)
+        << ",\"genome_aligned\":" << JsonString(A.Genome) << ",\"marks\":" << JsonString(A.Marks)
+        << "}\n";
+}
+
+}  // namespace
+
+void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which, EFormat Format,
+                  bool Colour) {
+    const TPop& Pop = Sim.Pop();
+    if (Pop.Count() == 0 || !Pop.TracksLineage()) {
+        return;
+    }
+    const size_t Critter = ChosenCritter(Pop, Which);
+    const auto Descent = Sim.Ancestry().Descent(Pop.LineOf(Critter));
+    const TTargetScorer Scorer(Sim.Target());
+    if (Format == EFormat::Table) {
+        Out << "\nlineage of critter " << std::to_string(Critter)
+            << (Which == "best" ? ", the oldest of the best," : "") << " against \""
+            << Sim.Target() << "\": " << std::to_string(Descent.size()) << " genomes from the seed\n"
+            << "marks: | match, * substitution, - byte the genome lacks, + byte it has over\n";
+    }
+    for (size_t Step = 0; Step < Descent.size(); ++Step) {
+        const TLineage::TNode& Node = *Descent[Step];
+        const double Fitness = Scorer.Fitness(Node.Genome.View());
+        const TAlignment A = Align(Node.Genome.View(), Sim.Target());
+        if (Format == EFormat::Jsonl) {
+            JsonStep(Out, Critter, Step, Node, Fitness, A);
+        } else {
+            Out << '\n';
+            TableStep(Out, Node, Fitness, A, Colour);
+        }
+    }
+}
+
+}  // namespace kelvor::sim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "model/simulation.h"
+#include "run_plan.h"
+#include "text_output.h"
+
+namespace kelvor::sim {
+
+// After a run: the line of descent of one living critter, from the seed to it, each genome
+// that differs from its parent's aligned against the final target. Which is "best" (the oldest
+// of the best) or an index; throws std::runtime_error for an index past the population.
+void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which, EFormat Format,
+                  bool Colour);
+
+}  // namespace kelvor::sim

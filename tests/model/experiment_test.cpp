@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "model/alignment.h"
+#include "model/fitness.h"
+#include "model/fixed_metrics_tank.h"
+#include "model/simulation.h"
+#include "script.h"
+
+namespace kelvor {
+namespace {
+
+using test::TScript;
+
+TEST(NoSelection, EveryCritterGetsItsFoodShareAloneWithTheSameDraws) {
+    TFixedMetricsTank Tank;
+    TScript Draws;
+    for (int I = 0; I < 2; ++I) Draws.Real(0.5).Int(1, 3).Int(1, 3);
+    TSimulation Sim(Draws.Source(), std::string(TSimulation::kDefaultTarget));
+    Sim.AttachTank(Tank);
+    Sim.SetSelection(false);
+    TRandom Setup(3);
+    const TTargetScorer Scorer(Sim.Target());
+    Sim.Pop().AddCritter("Zuppel was wrong.", 5.0, {Setup, Tank, Scorer});
+    Sim.Pop().AddCritter("a", 5.0, {Setup, Tank, Scorer});
+    Sim.ChangeFoodText("5");  // a share of 2.5, held at 2.0
+    Sim.RunCycle();
+    // With selection the fitter critter would gain more; without, both gain 2.0 - 1.0.
+    EXPECT_EQ(Sim.Pop().Items(0).Energy, 6.0);
+    EXPECT_EQ(Sim.Pop().Items(1).Energy, 6.0);
+    EXPECT_TRUE(Sim.Random().ScriptExhausted());
+}
+
+class Ancestry : public ::testing::Test {
+protected:
+    void Run(int Cycles, int PlagueEvery) {
+        Sim.AttachTank(Tank);
+        Sim.TrackAncestry();
+        Sim.AddSeedCritter();
+        Sim.ChangeFoodText("300");
+        for (int I = 1; I <= Cycles; ++I) {
+            if (I % PlagueEvery == 0) Sim.Plague();
+            Sim.Tick();
+        }
+    }
+    TFixedMetricsTank Tank;
+    TSimulation Sim{21};
+};
+
+TEST_F(Ancestry, KeepsExactlyTheAncestorsOfTheLiving) {
+    Run(4000, 150);
+    std::set<const TLineage::TNode*> Reachable;
+    for (size_t I = 0; I < Sim.Pop().Count(); ++I) {
+        for (const TLineage::TNode* Node : Sim.Ancestry().Descent(Sim.Pop().LineOf(I))) {
+            Reachable.insert(Node);
+        }
+    }
+    // Every line that died out was released: the nodes alive are those the living descend from.
+    EXPECT_EQ(Sim.Ancestry().LiveNodes(), Reachable.size());
+    EXPECT_LT(Sim.Ancestry().LiveNodes(), static_cast<size_t>(Sim.Births() / 20));
+}
+
+TEST_F(Ancestry, ALineStaysWholeAfterItsRelativesDieOut) {
+    Run(3000, 100);
+    for (size_t I = 0; I < Sim.Pop().Count(); ++I) {
+        const auto Descent = Sim.Ancestry().Descent(Sim.Pop().LineOf(I));
+        ASSERT_FALSE(Descent.empty());
+        EXPECT_EQ(Descent.front()->Genome, "a");
+        EXPECT_EQ(Descent.front()->BornInCycle, 0);
+        EXPECT_EQ(Descent.back()->Genome, Sim.Pop().Items(I).Genome);
+        for (size_t Step = 1; Step < Descent.size(); ++Step) {
+            // Each step of a line is one mutation: a single edit, at a later cycle.
+            EXPECT_EQ(EditDistance(Descent[Step - 1]->Genome.View(), Descent[Step]->Genome.View()), 1);
+            EXPECT_GT(Descent[Step]->BornInCycle, Descent[Step - 1]->BornInCycle);
+        }
+    }
+}
+
+TEST(Align, MarksEachEdit) {
+    struct TCase {
+        std::string Genome, Target;
+        std::string AlignedTarget, AlignedGenome, Marks;
+    };
+    const TCase Cases[] = {
+        {"Zuppel", "Zuppel", "Zuppel", "Zuppel", "||||||"},
+        {"a", "abc", "abc", "a--", "|--"},
+        {"abd", "abc", "abc", "abd", "||*"},
+        {"xabc", "abc", "-abc", "xabc", "+|||"},
+        {"Zupel", "Zuppel", "Zuppel", "Zu-pel", "||-|||"},
+        {"zuppel", "Zuppel", "Zuppel", "zuppel", "*|||||"},
+        {"", "ab", "ab", "--", "--"},
+        {"ab", "", "--", "ab", "++"},
+    };
+    for (const TCase& C : Cases) {
+        const TAlignment A = Align(C.Genome, C.Target);
+        EXPECT_EQ(A.Target, C.AlignedTarget) << C.Genome << " / " << C.Target;
+        EXPECT_EQ(A.Genome, C.AlignedGenome) << C.Genome << " / " << C.Target;
+        EXPECT_EQ(A.Marks, C.Marks) << C.Genome << " / " << C.Target;
+        EXPECT_EQ(A.Edits, EditDistance(C.Genome, C.Target));
+    }
+}
+
+}  // namespace
+}  // namespace kelvor
