@@ -55,8 +55,8 @@ TFixture& GrownInPanel(size_t Count) {
 void SetPopulationCounters(benchmark::State& State, const TSimulation& Sim) {
     State.counters["critters"] = static_cast<double>(Sim.Pop().Count());
     State.counters["per_critter"] = benchmark::Counter(
-        static_cast<double>(Sim.Pop().Count()), benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+        static_cast<double>(Sim.Pop().Count()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Cycle(benchmark::State& State) {
@@ -68,7 +68,8 @@ void BM_Cycle(benchmark::State& State) {
     SetPopulationCounters(State, Sim);
     if (State.range(0) >= 1'000'000) {
         State.counters["resident_bytes_per_critter"] =
-            static_cast<double>(F.Grown.ResidentBytesGrowth) / static_cast<double>(Sim.Pop().Count());
+            static_cast<double>(F.Grown.ResidentBytesGrowth) /
+            static_cast<double>(Sim.Pop().Count());
     }
 }
 BENCHMARK(BM_Cycle)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -88,8 +89,9 @@ void BM_DrawFloor(benchmark::State& State) {
         benchmark::DoNotOptimize(Sum);
         benchmark::DoNotOptimize(Steps);
     }
-    State.counters["per_critter"] = benchmark::Counter(
-        static_cast<double>(N), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per_critter"] =
+        benchmark::Counter(static_cast<double>(N), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DrawFloor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +109,8 @@ BENCHMARK(BM_TankPaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::
 
 std::string TargetOfLength(size_t Length, char Variant) {
     std::string Target = "Zuppel was wrong. The quick brown fox jumps over the lazy dog; ";
-    while (Target.size() < Length) Target += Target;
+    while (Target.size() < Length)
+        Target += Target;
     Target.resize(Length);
     Target.back() = Variant;
     return Target;
@@ -129,7 +132,8 @@ BENCHMARK(BM_Rescore)->Args({1000000, 17})->Args({1000000, 100})->Unit(benchmark
 
 void BM_Fitness(benchmark::State& State) {
     const TTargetScorer Scorer(TargetOfLength(static_cast<size_t>(State.range(0)), '.'));
-    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a", "Zupp el wasxwrong"};
+    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a",
+                                   "Zupp el wasxwrong"};
     int Turn = 0;
     for (auto _ : State) {
         benchmark::DoNotOptimize(Scorer.Fitness(Genomes[Turn++ % 4]));
@@ -139,7 +143,8 @@ BENCHMARK(BM_Fitness)->Arg(17)->Arg(100);
 
 void BM_FullMatrixFitness(benchmark::State& State) {
     const std::string Target = TargetOfLength(static_cast<size_t>(State.range(0)), '.');
-    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a", "Zupp el wasxwrong"};
+    const std::string Genomes[] = {"Zuppel was wrong?", "zUpel waz wrung.", "a",
+                                   "Zupp el wasxwrong"};
     int Turn = 0;
     for (auto _ : State) {
         benchmark::DoNotOptimize(FullMatrixFitness(Genomes[Turn++ % 4], Target));

@@ -8,7 +8,9 @@
 namespace kelvor::bench {
 namespace {
 
-QColor ToQColor(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+QColor ToQColor(TColor C) {
+    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
 
 QFont CritterFont() {
     QFont F(QStringLiteral("Tahoma"));
@@ -21,11 +23,15 @@ QFont CritterFont() {
 // The matrix as a dynamic array of rows 0..n, each of columns 0..m, made on every call.
 int32_t FullMatrixDistance(const std::string& S, const std::string& T) {
     const size_t N = S.size(), M = T.size();
-    if (N == 0) return static_cast<int32_t>(M);
-    if (M == 0) return static_cast<int32_t>(N);
+    if (N == 0)
+        return static_cast<int32_t>(M);
+    if (M == 0)
+        return static_cast<int32_t>(N);
     std::vector<std::vector<int32_t>> D(N + 1, std::vector<int32_t>(M + 1));
-    for (size_t I = 0; I <= N; ++I) D[I][0] = static_cast<int32_t>(I);
-    for (size_t J = 0; J <= M; ++J) D[0][J] = static_cast<int32_t>(J);
+    for (size_t I = 0; I <= N; ++I)
+        D[I][0] = static_cast<int32_t>(I);
+    for (size_t J = 0; J <= M; ++J)
+        D[0][J] = static_cast<int32_t>(J);
     for (size_t I = 1; I <= N; ++I) {
         const char C = S[I - 1];
         for (size_t J = 1; J <= M; ++J) {
@@ -68,7 +74,8 @@ TLabelWidgetTank::TLabelWidgetTank(const TPop& Pop) {
     const QFont Font = CritterFont();
     for (const TCritter& C : Pop.All()) {
         const std::string_view G = C.Genome.View();
-        auto* Label = new QLabel(QString::fromLatin1(G.data(), static_cast<qsizetype>(G.size())), &Panel);
+        auto* Label =
+            new QLabel(QString::fromLatin1(G.data(), static_cast<qsizetype>(G.size())), &Panel);
         Label->setFont(Font);
         QPalette P = Label->palette();
         P.setColor(QPalette::WindowText, ToQColor(C.Label.Font.Color));

@@ -25,8 +25,8 @@ size_t ChosenCritter(const TPop& Pop, const std::string& Which) {
     }
     const size_t Index = std::stoul(Which);
     if (Index >= Pop.Count()) {
-        throw std::runtime_error("--lineage: there is no critter " + Which + " at the end; the population is " +
-                                 std::to_string(Pop.Count()));
+        throw std::runtime_error("--lineage: there is no critter " + Which +
+                                 " at the end; the population is " + std::to_string(Pop.Count()));
     }
     return Index;
 }
@@ -61,9 +61,10 @@ void TableStep(TOutput& Out, const TLineage::TNode& Node, double Fitness, const 
 void JsonStep(TOutput& Out, size_t Critter, size_t Step, const TLineage::TNode& Node,
               double Fitness, const TAlignment& A) {
     Out << "{\"lineage_of\":" << std::to_string(Critter) << ",\"step\":" << std::to_string(Step)
-        << ",\"cycle\":" << std::to_string(Node.BornInCycle) << ",\"genome\":"
-        << JsonString(Node.Genome.View()) << ",\"fitness\":" << ShortestDouble(Fitness)
-        << ",\"edits\":" << std::to_string(A.Edits) << ",\"target_aligned\":" << JsonString(A.Target)
+        << ",\"cycle\":" << std::to_string(Node.BornInCycle)
+        << ",\"genome\":" << JsonString(Node.Genome.View())
+        << ",\"fitness\":" << ShortestDouble(Fitness) << ",\"edits\":" << std::to_string(A.Edits)
+        << ",\"target_aligned\":" << JsonString(A.Target)
         << ",\"genome_aligned\":" << JsonString(A.Genome) << ",\"marks\":" << JsonString(A.Marks)
         << "}\n";
 }
@@ -81,8 +82,8 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
     const TTargetScorer Scorer(Sim.Target());
     if (Format == EFormat::Table) {
         Out << "\nlineage of critter " << std::to_string(Critter)
-            << (Which == "best" ? ", the oldest of the best," : "") << " against \""
-            << Sim.Target() << "\": " << std::to_string(Descent.size()) << " genomes from the seed\n"
+            << (Which == "best" ? ", the oldest of the best," : "") << " against \"" << Sim.Target()
+            << "\": " << std::to_string(Descent.size()) << " genomes from the seed\n"
             << "marks: | match, * substitution, - byte the genome lacks, + byte it has over\n";
     }
     for (size_t Step = 0; Step < Descent.size(); ++Step) {

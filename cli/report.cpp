@@ -9,7 +9,8 @@ namespace kelvor::sim {
 namespace {
 
 std::string Padded(std::string_view Text, size_t Width) {
-    return Text.size() >= Width ? std::string(Text) : std::string(Width - Text.size(), ' ') + std::string(Text);
+    return Text.size() >= Width ? std::string(Text)
+                                : std::string(Width - Text.size(), ' ') + std::string(Text);
 }
 
 std::string ColorText(TColor C) {
@@ -47,12 +48,14 @@ TStats TakeStats(const TSimulation& Sim) {
 
 void TReport::Header() {
     if (Dump) {
-        Out << "cycle\tindex\tgenome\tenergy\tfitness\tage\tdx\tdy\tleft\ttop\twidth\theight\tcolor\n";
+        Out << "cycle\tindex\tgenome\tenergy\tfitness\tage\tdx\tdy\tleft\ttop\twidth\theight\tcolor"
+               "\n";
         return;
     }
     switch (Format) {
         case EFormat::Table: {
-            const char* Names[] = {"cycle", "population", "births", "food", "avg_fitness", "best_fitness"};
+            const char* Names[] = {"cycle", "population",  "births",
+                                   "food",  "avg_fitness", "best_fitness"};
             for (size_t I = 0; I < 6; ++I) {
                 Out << Padded(Names[I], kColumnWidths[I]);
             }
@@ -78,9 +81,9 @@ void TReport::Row(const TSimulation& Sim) {
 void TReport::StatsRow(const TStats& S) {
     switch (Format) {
         case EFormat::Table: {
-            const std::string Cells[] = {std::to_string(S.Cycle),       std::to_string(S.Population),
-                                         std::to_string(S.Births),      std::to_string(S.Food),
-                                         FormatFixed2(S.AvgFitness),    FormatFixed2(S.BestFitness)};
+            const std::string Cells[] = {std::to_string(S.Cycle),    std::to_string(S.Population),
+                                         std::to_string(S.Births),   std::to_string(S.Food),
+                                         FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
             for (size_t I = 0; I < 6; ++I) {
                 Out << Padded(Cells[I], kColumnWidths[I]);
             }
@@ -94,12 +97,13 @@ void TReport::StatsRow(const TStats& S) {
                 << CsvField(S.BestGenome) << "\r\n";
             break;
         case EFormat::Jsonl:
-            Out << "{\"cycle\":" << std::to_string(S.Cycle) << ",\"population\":"
-                << std::to_string(S.Population) << ",\"births\":" << std::to_string(S.Births)
-                << ",\"food\":" << std::to_string(S.Food) << ",\"avg_fitness\":"
-                << ShortestDouble(S.AvgFitness) << ",\"best_fitness\":"
-                << ShortestDouble(S.BestFitness) << ",\"best_genome\":" << JsonString(S.BestGenome)
-                << "}\n";
+            Out << "{\"cycle\":" << std::to_string(S.Cycle)
+                << ",\"population\":" << std::to_string(S.Population)
+                << ",\"births\":" << std::to_string(S.Births)
+                << ",\"food\":" << std::to_string(S.Food)
+                << ",\"avg_fitness\":" << ShortestDouble(S.AvgFitness)
+                << ",\"best_fitness\":" << ShortestDouble(S.BestFitness)
+                << ",\"best_genome\":" << JsonString(S.BestGenome) << "}\n";
             break;
     }
 }
@@ -111,10 +115,10 @@ void TReport::DumpRows(const TSimulation& Sim) {
         const TCritterLabel& L = C.Label;
         Out << Cycle << '\t' << std::to_string(Index++) << '\t' << C.Genome.View() << '\t'
             << ShortestDouble(C.Energy) << '\t' << ShortestDouble(C.Fitness) << '\t'
-            << std::to_string(C.Age) << '\t' << std::to_string(C.DX) << '\t'
-            << std::to_string(C.DY) << '\t' << std::to_string(L.Left) << '\t'
-            << std::to_string(L.Top) << '\t' << std::to_string(L.Width) << '\t'
-            << std::to_string(L.Height) << '\t' << ColorText(L.Font.Color) << '\n';
+            << std::to_string(C.Age) << '\t' << std::to_string(C.DX) << '\t' << std::to_string(C.DY)
+            << '\t' << std::to_string(L.Left) << '\t' << std::to_string(L.Top) << '\t'
+            << std::to_string(L.Width) << '\t' << std::to_string(L.Height) << '\t'
+            << ColorText(L.Font.Color) << '\n';
     }
 }
 

@@ -51,8 +51,8 @@ class TChartRecorder {
 public:
     TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
         : Every(std::max<int64_t>(1, Plan.Cycles / 1000)), Last(Plan.Cycles) {
-        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" + Plan.Target + "\", food " +
-                      Plan.FoodText + (Plan.NoSelection ? ", no selection" : "");
+        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" + Plan.Target +
+                      "\", food " + Plan.FoodText + (Plan.NoSelection ? ", no selection" : "");
         for (const TEvent& Event : Plan.Events) {
             if (Event.Cycle <= Plan.Cycles) {
                 Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event)});

@@ -44,8 +44,8 @@ TEvent ReadEvent(std::string_view Text) {
         throw TUsageError("--at must be CYCLE:ACTION, not '" + std::string(Text) + "'");
     }
     TEvent Event;
-    Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1,
-                                     std::numeric_limits<int64_t>::max(), "--at's cycle");
+    Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1, std::numeric_limits<int64_t>::max(),
+                                     "--at's cycle");
     const std::string_view Action = Text.substr(Colon + 1);
     const auto After = [&](std::string_view Prefix) { return Action.substr(Prefix.size()); };
     if (Action == "plague") {
@@ -114,11 +114,14 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
             Flag();
             Plan.Dump = true;
         } else if (Name == "--seed") {
-            Plan.Seed = ReadWhole<uint32_t>(Value(), 0, std::numeric_limits<uint32_t>::max(), "--seed");
+            Plan.Seed =
+                ReadWhole<uint32_t>(Value(), 0, std::numeric_limits<uint32_t>::max(), "--seed");
         } else if (Name == "--cycles") {
-            Plan.Cycles = ReadWhole<int64_t>(Value(), 0, std::numeric_limits<int64_t>::max(), "--cycles");
+            Plan.Cycles =
+                ReadWhole<int64_t>(Value(), 0, std::numeric_limits<int64_t>::max(), "--cycles");
         } else if (Name == "--every") {
-            Plan.Every = ReadWhole<int64_t>(Value(), 1, std::numeric_limits<int64_t>::max(), "--every");
+            Plan.Every =
+                ReadWhole<int64_t>(Value(), 1, std::numeric_limits<int64_t>::max(), "--every");
         } else if (Name == "--target") {
             Plan.Target = TextToTargetBytes(Value());
         } else if (Name == "--food") {
@@ -141,7 +144,8 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
                 Which = Args[++I];
             }
             if (Which != "best") {
-                ReadWhole<uint32_t>(Which, 0, std::numeric_limits<uint32_t>::max(), "--lineage's index");
+                ReadWhole<uint32_t>(Which, 0, std::numeric_limits<uint32_t>::max(),
+                                    "--lineage's index");
             }
             Plan.Lineage = std::string(Which);
         } else if (Name == "--plot") {

@@ -21,17 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     try {
         const kelvor::sim::TRunPlan Plan = kelvor::sim::ParseCommandLine(Args);
-        const bool Valid = Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.TankWidth >= 1 &&
-                           Plan.TankHeight >= 1;
-        if (!Valid) std::abort();
+        const bool Valid =
+            Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.TankWidth >= 1 && Plan.TankHeight >= 1;
+        if (!Valid)
+            std::abort();
         for (const kelvor::sim::TEvent& Event : Plan.Events) {
-            if (Event.Cycle < 1) std::abort();
-            if (Event.Kind == kelvor::sim::TEvent::EKind::Tank && (Event.Width < 1 || Event.Height < 1)) {
+            if (Event.Cycle < 1)
+                std::abort();
+            if (Event.Kind == kelvor::sim::TEvent::EKind::Tank &&
+                (Event.Width < 1 || Event.Height < 1)) {
                 std::abort();
             }
         }
     } catch (const kelvor::sim::TUsageError& Error) {
-        if (std::string_view(Error.what()).empty()) std::abort();  // a message to print
+        if (std::string_view(Error.what()).empty())
+            std::abort();  // a message to print
     }
     return 0;
 }

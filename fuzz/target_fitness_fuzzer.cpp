@@ -15,11 +15,13 @@ namespace {
 
 int32_t PlainDistance(const std::string& S, const std::string& T) {
     std::vector<int32_t> Row(T.size() + 1), Next(T.size() + 1);
-    for (size_t J = 0; J <= T.size(); ++J) Row[J] = static_cast<int32_t>(J);
+    for (size_t J = 0; J <= T.size(); ++J)
+        Row[J] = static_cast<int32_t>(J);
     for (size_t I = 1; I <= S.size(); ++I) {
         Next[0] = static_cast<int32_t>(I);
         for (size_t J = 1; J <= T.size(); ++J) {
-            Next[J] = std::min({Row[J] + 1, Next[J - 1] + 1, Row[J - 1] + (S[I - 1] == T[J - 1] ? 0 : 1)});
+            Next[J] = std::min(
+                {Row[J] + 1, Next[J - 1] + 1, Row[J - 1] + (S[I - 1] == T[J - 1] ? 0 : 1)});
         }
         std::swap(Row, Next);
     }
@@ -27,14 +29,16 @@ int32_t PlainDistance(const std::string& S, const std::string& T) {
 }
 
 void Check(bool Holds) {
-    if (!Holds) std::abort();
+    if (!Holds)
+        std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // The first byte splits the rest into typed text and genome.
-    if (Size == 0) return 0;
+    if (Size == 0)
+        return 0;
     const std::string Rest(reinterpret_cast<const char*>(Data) + 1, Size - 1);
     const size_t Cut = std::min<size_t>(Data[0] * 4, Rest.size());
     const std::string Target = kelvor::TextToTargetBytes(Rest.substr(0, Cut));

@@ -54,8 +54,8 @@ TPatternTable::TPatternTable(std::string_view Pattern, bool FoldCase)
 }
 
 std::pair<int32_t, int32_t> TPatternTable::DistancePair(const TPatternTable& Exact,
-                                                         const TPatternTable& Folded,
-                                                         std::string_view Text) {
+                                                        const TPatternTable& Folded,
+                                                        std::string_view Text) {
     if (Exact.Length == 0) {
         const auto N = static_cast<int32_t>(Text.size());
         return {N, N};

@@ -10,7 +10,9 @@ constexpr double kMutationChance = 0.1;
 
 enum EMutation : int32_t { kInsert = 0, kDelete = 1, kReplace = 2, kFlipCase = 3 };
 
-bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
+bool IsAsciiLetter(char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
 
 }  // namespace
 
@@ -90,6 +92,8 @@ int32_t MutateChannel(TRandom& Random, int32_t Value) {
     return Clamp(Value + Random.Random(33) - 16, 128, 255);
 }
 
-char RandomChar(TRandom& Random) { return static_cast<char>(32 + Random.Random(95)); }
+char RandomChar(TRandom& Random) {
+    return static_cast<char>(32 + Random.Random(95));
+}
 
 }  // namespace kelvor

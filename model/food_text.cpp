@@ -21,7 +21,8 @@ int ReadBase(std::string_view Text, size_t& Pos) {
         ++Pos;
         return 16;
     }
-    if (Pos + 1 < Text.size() && Text[Pos] == '0' && (Text[Pos + 1] == 'x' || Text[Pos + 1] == 'X')) {
+    if (Pos + 1 < Text.size() && Text[Pos] == '0' &&
+        (Text[Pos + 1] == 'x' || Text[Pos + 1] == 'X')) {
         Pos += 2;
         return 16;
     }
@@ -61,6 +62,8 @@ std::optional<int32_t> ReadInteger(std::string_view Text) {
     return static_cast<int32_t>(Negative ? -Magnitude : Magnitude);
 }
 
-int32_t ReadFoodText(std::string_view Text) { return ReadInteger(Text).value_or(kDefaultFood); }
+int32_t ReadFoodText(std::string_view Text) {
+    return ReadInteger(Text).value_or(kDefaultFood);
+}
 
 }  // namespace kelvor

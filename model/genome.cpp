@@ -26,10 +26,18 @@ std::string_view TGenome::View() const {
     return Rep == nullptr ? std::string_view() : std::string_view(Rep->Bytes(), Rep->Length);
 }
 
-size_t TGenome::Length() const { return Rep == nullptr ? 0 : Rep->Length; }
+size_t TGenome::Length() const {
+    return Rep == nullptr ? 0 : Rep->Length;
+}
 
-TGenome::TCachedFitness& TGenome::FitnessCache() const { return Rep->Fitness; }
-TGenome::TCachedExtent& TGenome::ExtentCache() const { return Rep->Extent; }
-uint32_t TGenome::ShareCount() const { return Rep == nullptr ? 0 : Rep->Refs; }
+TGenome::TCachedFitness& TGenome::FitnessCache() const {
+    return Rep->Fitness;
+}
+TGenome::TCachedExtent& TGenome::ExtentCache() const {
+    return Rep->Extent;
+}
+uint32_t TGenome::ShareCount() const {
+    return Rep == nullptr ? 0 : Rep->Refs;
+}
 
 }  // namespace kelvor

@@ -53,8 +53,8 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
         Child.Label.Top = P.Top - P.Height;
     }
     Child.Label.Left = P.Left;
-    Child.Label.Font = TLabelFont{TCritter::MutateColor(Env.Random, P.Font.Color), P.Font.Size,
-                                  P.Font.Bold, true};
+    Child.Label.Font =
+        TLabelFont{TCritter::MutateColor(Env.Random, P.Font.Color), P.Font.Size, P.Font.Bold, true};
     SetExtent(Child.Label, MeasureLabel(Child.Genome, Child.Label.Font, Env));
     Child.CalcFitness(Env.Scorer);
     Child.Age = 0;

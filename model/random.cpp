@@ -26,7 +26,8 @@ uint32_t TRandom::NextScripted() {
 
 uint32_t OutputForRandom(int32_t K, int32_t N) {
     // The smallest X with (X * N) >> 32 == K.
-    const uint64_t Scaled = (uint64_t{static_cast<uint32_t>(K)} << 32) + static_cast<uint64_t>(N) - 1;
+    const uint64_t Scaled =
+        (uint64_t{static_cast<uint32_t>(K)} << 32) + static_cast<uint64_t>(N) - 1;
     return static_cast<uint32_t>(Scaled / static_cast<uint64_t>(N));
 }
 

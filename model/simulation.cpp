@@ -173,6 +173,8 @@ bool TSimulation::ChangeTarget(std::string Text) {
     return true;
 }
 
-void TSimulation::ChangeFoodText(std::string_view Text) { FoodSupply = ReadFoodText(Text); }
+void TSimulation::ChangeFoodText(std::string_view Text) {
+    FoodSupply = ReadFoodText(Text);
+}
 
 }  // namespace kelvor

@@ -50,13 +50,17 @@ void TForm1::showCentred() {
     show();
 }
 
-void TForm1::edTarget1Change() { Sim->ChangeTarget(TextBytes(Components->edTarget1->text())); }
+void TForm1::edTarget1Change() {
+    Sim->ChangeTarget(TextBytes(Components->edTarget1->text()));
+}
 
 void TForm1::edFood1Change() {
     Sim->ChangeFoodText(Components->edFood1->text().toUtf8().toStdString());
 }
 
-void TForm1::btPlagueClick() { Sim->Plague(); }
+void TForm1::btPlagueClick() {
+    Sim->Plague();
+}
 
 void TForm1::Timer1Timer() {
     Sim->Tick();
@@ -71,6 +75,10 @@ void TForm1::ShowAveFitness(double AveFitness) {
     setWindowTitle(isMinimized() ? QStringLiteral("Kelvor ") + Text : QStringLiteral("Kelvor"));
 }
 
-void TForm1::ShowBirths(int64_t Births) { Components->edBirths->setText(QString::number(Births)); }
+void TForm1::ShowBirths(int64_t Births) {
+    Components->edBirths->setText(QString::number(Births));
+}
 
-void TForm1::ShowPopulation(int64_t Count) { Components->edPop1->setText(QString::number(Count)); }
+void TForm1::ShowPopulation(int64_t Count) {
+    Components->edPop1->setText(QString::number(Count));
+}

@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
-#include "app_icon.h"
 #include <exception>
+#include "app_icon.h"
 
 TKelvorApplication::TKelvorApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Every window takes the application's icon.

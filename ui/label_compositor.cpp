@@ -11,7 +11,9 @@ constexpr QRgb kNavy = qRgb(0, 0, 128);
 // Texts that no paint has shown for this many frames are rendered anew when next needed.
 constexpr uint64_t kMaskLifetime = 64;
 
-QRgb ColorOf(kelvor::TColor C) { return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+QRgb ColorOf(kelvor::TColor C) {
+    return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
 
 // The text's colour over navy at a glyph's coverage, red and blue blended in one multiply and
 // green in another.
@@ -38,9 +40,9 @@ const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& 
     const std::string_view Text = Critter.Genome.View();
     // Children lie next to their parents in the population and share their genome, so the
     // mask asked for is often the last one.
-    if (Text.data() == LastKey && LastMask != nullptr && SameFace(LastMask->Font, Critter.Label.Font) &&
-        LastMask->Width == Critter.Label.Width && LastMask->Height == Critter.Label.Height &&
-        LastMask->Text == Text) {
+    if (Text.data() == LastKey && LastMask != nullptr &&
+        SameFace(LastMask->Font, Critter.Label.Font) && LastMask->Width == Critter.Label.Width &&
+        LastMask->Height == Critter.Label.Height && LastMask->Text == Text) {
         LastMask->LastUsed = Frame;
         return *LastMask;
     }
@@ -81,7 +83,8 @@ void TLabelCompositor::ForgetUnusedMasks() {
     if (Frame % kMaskLifetime != 0) {
         return;
     }
-    std::erase_if(Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
+    std::erase_if(
+        Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
     LastKey = nullptr;
     LastMask = nullptr;
 }
@@ -94,7 +97,8 @@ void TLabelCompositor::Paint(QImage& Image, const kelvor::TPop& Pop) {
     // Pixels past the right edge count as taken, so that the tiles there can fill.
     if (Image.width() % 64 != 0) {
         for (int Y = 0; Y < Image.height(); ++Y) {
-            Covered[static_cast<size_t>(Y) * WordsPerRow + WordsPerRow - 1] = ~BitsBetween(0, Image.width() % 64);
+            Covered[static_cast<size_t>(Y) * WordsPerRow + WordsPerRow - 1] =
+                ~BitsBetween(0, Image.width() % 64);
         }
     }
     const int TileColumns = (Image.width() + kTileSize - 1) >> kTileShift;
@@ -135,7 +139,8 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
         QRgb* Pixels = Canvas.Row(Y);
         for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
             // The pixels of this word that lie in the label and are still free.
-            const uint64_t InLabel = BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
+            const uint64_t InLabel =
+                BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
             uint64_t Free = InLabel & ~Bits[W];
             if (Free == 0) {
                 continue;
@@ -185,7 +190,8 @@ bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
     for (int R = R0; R <= R1; ++R) {
         const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];
         for (int W = C0 / 64; W <= C1 / 64; ++W) {
-            const uint64_t Wanted = BitsBetween(std::max(C0 - W * 64, 0), std::min(C1 + 1 - W * 64, 64));
+            const uint64_t Wanted =
+                BitsBetween(std::max(C0 - W * 64, 0), std::min(C1 + 1 - W * 64, 64));
             if ((Row[W] & Wanted) != Wanted) {
                 return false;
             }
@@ -200,9 +206,11 @@ void TLabelCompositor::MarkFullTiles(int X0, int Y0, int X1, int Y1) {
         for (int C = X0 >> kTileShift; C <= (X1 - 1) >> kTileShift; ++C) {
             // A tile is kTileSize bits of one covered word in each of its rows.
             const int Word = (C << kTileShift) / 64;
-            const uint64_t Tile = BitsBetween((C << kTileShift) % 64, (C << kTileShift) % 64 + kTileSize);
+            const uint64_t Tile =
+                BitsBetween((C << kTileShift) % 64, (C << kTileShift) % 64 + kTileSize);
             bool Full = true;
-            for (int Y = R << kTileShift; Full && Y < std::min((R + 1) << kTileShift, Height); ++Y) {
+            for (int Y = R << kTileShift; Full && Y < std::min((R + 1) << kTileShift, Height);
+                 ++Y) {
                 Full = (Covered[static_cast<size_t>(Y) * WordsPerRow + Word] & Tile) == Tile;
             }
             uint64_t& TileBits = FullTiles[static_cast<size_t>(R) * TileWordsPerRow + C / 64];
@@ -222,10 +230,14 @@ void TLabelCompositor::PaintEveryLabel(QImage& Image, const kelvor::TPop& Pop) {
         const kelvor::TCritterLabel& L = Critter.Label;
         const TMask& Mask = MaskOf(Critter);
         const QRgb Color = ColorOf(L.Font.Color);
-        for (int Y = std::max(L.Top, 0); Y < std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height); ++Y) {
+        for (int Y = std::max(L.Top, 0);
+             Y < std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height); ++Y) {
             QRgb* Pixels = Canvas.Row(Y);
-            for (int X = std::max(L.Left, 0); X < std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width); ++X) {
-                Pixels[X] = Shade(Color, Mask.Coverage[static_cast<size_t>(Y - L.Top) * Mask.Width + (X - L.Left)]);
+            for (int X = std::max(L.Left, 0);
+                 X < std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width); ++X) {
+                Pixels[X] = Shade(
+                    Color,
+                    Mask.Coverage[static_cast<size_t>(Y - L.Top) * Mask.Width + (X - L.Left)]);
             }
         }
     }

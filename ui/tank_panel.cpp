@@ -1,13 +1,15 @@
 #include "tank_panel.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
 
-QColor ToQColor(kelvor::TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+QColor ToQColor(kelvor::TColor C) {
+    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
 
 QString LabelText(std::string_view Bytes) {
     return QString::fromLatin1(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
@@ -30,7 +32,8 @@ QFont TTankPanel::labelFont(const kelvor::TLabelFont& Font) const {
     return F;
 }
 
-kelvor::TExtent TTankPanel::TextExtent(std::string_view Text, const kelvor::TLabelFont& Font) const {
+kelvor::TExtent TTankPanel::TextExtent(std::string_view Text,
+                                       const kelvor::TLabelFont& Font) const {
     const QFontMetrics Metrics(labelFont(Font));
     return {Metrics.horizontalAdvance(LabelText(Text)), Metrics.height()};
 }

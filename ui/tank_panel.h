@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include "label_compositor.h"
 #include "model/population.h"
 #include "model/tank.h"
-#include "label_compositor.h"
 
 // The navy panel the critters live in. It is the simulation's tank: the model reads its size
 // and has it measure label text; and it paints every critter's label from the population,
@@ -24,7 +24,8 @@ public:
 
     int32_t Width() const override { return width(); }
     int32_t Height() const override { return height(); }
-    kelvor::TExtent TextExtent(std::string_view Text, const kelvor::TLabelFont& Font) const override;
+    kelvor::TExtent TextExtent(std::string_view Text,
+                               const kelvor::TLabelFont& Font) const override;
     void Invalidate() override { update(); }
 
     // The tank's picture: the background with the bevel, then every label, newest on top.

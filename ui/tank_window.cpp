@@ -14,7 +14,9 @@ TForm2::TForm2(TForm1& Form1, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     const double Scale = logicalDpiY() / kDesignDpi;
-    const auto Scaled = [Scale](int Pixels) { return static_cast<int>(std::lround(Pixels * Scale)); };
+    const auto Scaled = [Scale](int Pixels) {
+        return static_cast<int>(std::lround(Pixels * Scale));
+    };
     resize(Scaled(kDesignWidth), Scaled(kDesignHeight));
     QFont TankFont = TahomaFont(Scaled(kDesignFontPixels));
     Tank()->setTankFont(TankFont);
@@ -25,7 +27,9 @@ TForm2::TForm2(TForm1& Form1, QWidget* parent)
 
 TForm2::~TForm2() = default;
 
-TTankPanel* TForm2::Tank() const { return Components->Tank; }
+TTankPanel* TForm2::Tank() const {
+    return Components->Tank;
+}
 
 void TForm2::FormCreate(TForm1& Form1) {
     kelvor::TSimulation& Sim = Form1.Simulation();

@@ -6,4 +6,6 @@
 QFont TahomaFont(int PixelHeight);
 
 // The control window's font: 10 pixels high.
-inline QFont ControlFont() { return TahomaFont(10); }
+inline QFont ControlFont() {
+    return TahomaFont(10);
+}

@@ -8,7 +8,9 @@
 namespace kelvor::sim {
 namespace {
 
-TRunPlan Parse(std::vector<std::string_view> Args) { return ParseCommandLine(Args); }
+TRunPlan Parse(std::vector<std::string_view> Args) {
+    return ParseCommandLine(Args);
+}
 
 TEST(ParseCommandLine, DefaultsWithNoArguments) {
     const TRunPlan Plan = Parse({});
@@ -24,10 +26,11 @@ TEST(ParseCommandLine, DefaultsWithNoArguments) {
 }
 
 TEST(ParseCommandLine, ReadsEveryOptionInBothSpellings) {
-    const TRunPlan Plan = Parse({"--seed", "4294967295", "--cycles=0", "--target", "caf\xC3\xA9",
-                                 "--food", "$20", "--tank=1x2", "--every", "7", "--format", "jsonl",
-                                 "--dump", "--at", "3:target=x=y", "--at=1:food=abc", "--at",
-                                 "2:plague", "--at", "9:tank=10x20"});
+    const TRunPlan Plan =
+        Parse({"--seed",          "4294967295", "--cycles=0", "--target", "caf\xC3\xA9",
+               "--food",          "$20",        "--tank=1x2", "--every",  "7",
+               "--format",        "jsonl",      "--dump",     "--at",     "3:target=x=y",
+               "--at=1:food=abc", "--at",       "2:plague",   "--at",     "9:tank=10x20"});
     EXPECT_EQ(Plan.Seed, 4294967295u);
     EXPECT_EQ(Plan.Cycles, 0);
     EXPECT_EQ(Plan.Target, "caf\xE9");

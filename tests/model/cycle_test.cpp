@@ -53,7 +53,8 @@ protected:
     }
     std::vector<std::string> Genomes() const {
         std::vector<std::string> Names;
-        for (const TCritter& C : Sim->Pop().All()) Names.push_back(C.Genome.Str());
+        for (const TCritter& C : Sim->Pop().All())
+            Names.push_back(C.Genome.Str());
         return Names;
     }
     void ExpectAllDrawsMade() { EXPECT_TRUE(Sim->Random().ScriptExhausted()); }
@@ -84,11 +85,13 @@ TEST_F(CycleTest, ReadoutsEndEachPhaseWithTheAverageOfEveryoneIncluded) {
     Populate({{"Zuppel", 12.0}, {"a", 1.0}, {"Zup", 20.0}}, Feeding(Draws, 5));
     Sim->RunCycle();
     ASSERT_EQ(Shown.Averages.size(), 2u);
-    const double Before = (Sim->Pop().Items(0).Fitness + Sim->Pop().Items(1).Fitness +
-                           Sim->Pop().Items(2).Fitness) / 3.0;
+    const double Before =
+        (Sim->Pop().Items(0).Fitness + Sim->Pop().Items(1).Fitness + Sim->Pop().Items(2).Fitness) /
+        3.0;
     EXPECT_EQ(Shown.Averages[0], Before);
     double Sum = 0.0;
-    for (const TCritter& C : Sim->Pop().All()) Sum += C.Fitness;
+    for (const TCritter& C : Sim->Pop().All())
+        Sum += C.Fitness;
     EXPECT_EQ(Shown.Averages[1], Sum / 5.0);
     EXPECT_EQ(Sim->Pop().AveFitness, Sum / 5.0);
     ExpectAllDrawsMade();
@@ -124,7 +127,10 @@ TEST_F(CycleTest, OnlyOldCrittersThatAreNotStarvingDrawForOldAge) {
     // Newest first: "keeps" draws exactly 0.75 and stays, "starves" draws nothing, "dies"
     // draws above 0.75, "young" (30 cycles after feeding) draws nothing, "first" likewise.
     Draws.Real(0.75).Real(0.7500001);
-    Populate({{"first", 5.0, 10}, {"young", 5.0, 29}, {"dies", 5.0, 30}, {"starves", -50.0, 30},
+    Populate({{"first", 5.0, 10},
+              {"young", 5.0, 29},
+              {"dies", 5.0, 30},
+              {"starves", -50.0, 30},
               {"keeps", 5.0, 30}},
              Draws);
     Sim->RunCycle();
@@ -174,7 +180,8 @@ TEST(Simulation, StartsWithTheSeedCritterAndCountsCycles) {
     int64_t FirstBirth = 0;
     for (int I = 0; I < 20 && FirstBirth == 0; ++I) {
         Sim.Tick();
-        if (Sim.Births() > 0) FirstBirth = Sim.Cycles();
+        if (Sim.Births() > 0)
+            FirstBirth = Sim.Cycles();
     }
     // Energy rises by less than 1.5 a cycle, from 2.5 to at least 10.
     EXPECT_GE(FirstBirth, 7);

@@ -17,7 +17,8 @@ using test::TScript;
 TEST(NoSelection, EveryCritterGetsItsFoodShareAloneWithTheSameDraws) {
     TFixedMetricsTank Tank;
     TScript Draws;
-    for (int I = 0; I < 2; ++I) Draws.Real(0.5).Int(1, 3).Int(1, 3);
+    for (int I = 0; I < 2; ++I)
+        Draws.Real(0.5).Int(1, 3).Int(1, 3);
     TSimulation Sim(Draws.Source(), std::string(TSimulation::kDefaultTarget));
     Sim.AttachTank(Tank);
     Sim.SetSelection(false);
@@ -41,7 +42,8 @@ protected:
         Sim.AddSeedCritter();
         Sim.ChangeFoodText("300");
         for (int I = 1; I <= Cycles; ++I) {
-            if (I % PlagueEvery == 0) Sim.Plague();
+            if (I % PlagueEvery == 0)
+                Sim.Plague();
             Sim.Tick();
         }
     }
@@ -72,7 +74,8 @@ TEST_F(Ancestry, ALineStaysWholeAfterItsRelativesDieOut) {
         EXPECT_EQ(Descent.back()->Genome, Sim.Pop().Items(I).Genome);
         for (size_t Step = 1; Step < Descent.size(); ++Step) {
             // Each step of a line is one mutation: a single edit, at a later cycle.
-            EXPECT_EQ(EditDistance(Descent[Step - 1]->Genome.View(), Descent[Step]->Genome.View()), 1);
+            EXPECT_EQ(EditDistance(Descent[Step - 1]->Genome.View(), Descent[Step]->Genome.View()),
+                      1);
             EXPECT_GT(Descent[Step]->BornInCycle, Descent[Step - 1]->BornInCycle);
         }
     }

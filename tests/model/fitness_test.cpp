@@ -14,8 +14,10 @@ namespace {
 // The textbook full matrix, as plain as it gets: what every faster distance must agree with.
 int32_t ReferenceDistance(const std::string& S, const std::string& T) {
     std::vector<std::vector<int32_t>> D(S.size() + 1, std::vector<int32_t>(T.size() + 1));
-    for (size_t I = 0; I <= S.size(); ++I) D[I][0] = static_cast<int32_t>(I);
-    for (size_t J = 0; J <= T.size(); ++J) D[0][J] = static_cast<int32_t>(J);
+    for (size_t I = 0; I <= S.size(); ++I)
+        D[I][0] = static_cast<int32_t>(I);
+    for (size_t J = 0; J <= T.size(); ++J)
+        D[0][J] = static_cast<int32_t>(J);
     for (size_t I = 1; I <= S.size(); ++I) {
         for (size_t J = 1; J <= T.size(); ++J) {
             const int32_t Cost = S[I - 1] == T[J - 1] ? 0 : 1;
@@ -40,9 +42,15 @@ TEST(EditDistance, KnownPairs) {
         int32_t Distance;
     };
     const TCase Cases[] = {
-        {"", "", 0},          {"", "abc", 3},         {"abc", "", 3},
-        {"kitten", "sitting", 3}, {"a", "Zuppel was wrong.", 16}, {"A", "a", 1},
-        {"flaw", "lawn", 2},  {"abc", "abc", 0},      {std::string("\xE9"), std::string("\xC9"), 1},
+        {"", "", 0},
+        {"", "abc", 3},
+        {"abc", "", 3},
+        {"kitten", "sitting", 3},
+        {"a", "Zuppel was wrong.", 16},
+        {"A", "a", 1},
+        {"flaw", "lawn", 2},
+        {"abc", "abc", 0},
+        {std::string("\xE9"), std::string("\xC9"), 1},
     };
     for (const TCase& C : Cases) {
         EXPECT_EQ(EditDistance(C.S, C.T), C.Distance) << C.S << " / " << C.T;
@@ -84,10 +92,10 @@ TEST(Fitness, ScoresByExactAndFoldedDistance) {
     const TCase Cases[] = {
         {"Zuppel was wrong.", "Zuppel was wrong.", 17.0},
         {"a", "Zuppel was wrong.", 1.0},
-        {"A", "a", 0.5},                       // a case difference costs half a point
+        {"A", "a", 0.5},                                   // a case difference costs half a point
         {"Zuppel was wrong?", "Zuppel was wrong!", 16.0},  // a non-letter costs a full point
-        {"abcd", "", -4.0},                    // empty target: minus the genome's length
-        {"", "abcde", 0.0},                    // empty genome: both distances are the length
+        {"abcd", "", -4.0},  // empty target: minus the genome's length
+        {"", "abcde", 0.0},  // empty genome: both distances are the length
         {std::string("\xE9"), std::string("\xC9"), 0.0},  // bytes above 127 never fold
         {std::string("\xE9"), std::string("\xE9"), 1.0},
     };

@@ -21,15 +21,20 @@ TEST(Mutate, EachOperatorAndItsBoundaries) {
     const std::string Hundred(100, 'q');
     const TMutationCase Cases[] = {
         {"no mutation at 0.1", "abc", TScript().Real(0.1), "abc"},
-        {"insert in the middle", "abc", TScript().Real(0.0).Int(0, 4).Int(1, 4).Int('X' - 32, 95), "aXbc"},
-        {"insert at 0 goes first", "abc", TScript().Real(0.05).Int(0, 4).Int(0, 4).Int('X' - 32, 95), "Xabc"},
-        {"insert at n goes last", "abc", TScript().Real(0.05).Int(0, 4).Int(3, 4).Int('X' - 32, 95), "abcX"},
+        {"insert in the middle", "abc", TScript().Real(0.0).Int(0, 4).Int(1, 4).Int('X' - 32, 95),
+         "aXbc"},
+        {"insert at 0 goes first", "abc",
+         TScript().Real(0.05).Int(0, 4).Int(0, 4).Int('X' - 32, 95), "Xabc"},
+        {"insert at n goes last", "abc", TScript().Real(0.05).Int(0, 4).Int(3, 4).Int('X' - 32, 95),
+         "abcX"},
         {"no insert at 100 bytes, no more draws", Hundred, TScript().Real(0.05).Int(0, 4), Hundred},
-        {"insert at 99 bytes", Hundred.substr(1), TScript().Real(0.05).Int(0, 4).Int(99, 100).Int(0, 95), Hundred.substr(1) + " "},
+        {"insert at 99 bytes", Hundred.substr(1),
+         TScript().Real(0.05).Int(0, 4).Int(99, 100).Int(0, 95), Hundred.substr(1) + " "},
         {"delete", "abc", TScript().Real(0.05).Int(1, 4).Int(2, 3), "ab"},
         {"no delete at 1 byte, no more draws", "a", TScript().Real(0.05).Int(1, 4), "a"},
         {"replace", "abc", TScript().Real(0.05).Int(2, 4).Int(0, 3).Int('~' - 32, 95), "~bc"},
-        {"replace by the same", "abc", TScript().Real(0.05).Int(2, 4).Int(1, 3).Int('b' - 32, 95), "abc"},
+        {"replace by the same", "abc", TScript().Real(0.05).Int(2, 4).Int(1, 3).Int('b' - 32, 95),
+         "abc"},
         {"flip lower to upper", "abc", TScript().Real(0.05).Int(3, 4).Int(2, 3), "abC"},
         {"flip upper to lower", "ABC", TScript().Real(0.05).Int(3, 4).Int(0, 3), "aBC"},
         {"flip on a non-letter", "a[c", TScript().Real(0.05).Int(3, 4).Int(1, 3), "a[c"},
@@ -71,9 +76,9 @@ TEST(MutateChannel, JittersWithinSixteenAndClamps) {
         int32_t Value, Draw, Result;
     };
     const TCase Cases[] = {
-        {166, 0, 150}, {166, 16, 166}, {166, 32, 182},  // -16, 0, +16
-        {130, 0, 128}, {128, 0, 128},                   // held at 128
-        {250, 32, 255}, {255, 17, 255},                 // held at 255
+        {166, 0, 150},  {166, 16, 166}, {166, 32, 182},  // -16, 0, +16
+        {130, 0, 128},  {128, 0, 128},                   // held at 128
+        {250, 32, 255}, {255, 17, 255},                  // held at 255
     };
     for (const TCase& C : Cases) {
         TRandom Source = TScript().Int(C.Draw, 33).Source();

@@ -81,7 +81,15 @@ TEST_F(BreedTest, ChildGoesJustAboveAParentNearTheBottom) {
 TEST_F(BreedTest, AMutatedChildIsScoredAndMeasuredForItsOwnGenome) {
     AddParent(100);
     // Mutation: insert "p" after the first three bytes: "Zupppel".
-    Source = TScript().Real(0.0).Int(0, 4).Int(3, 7).Int('p' - 32, 95).Int(16, 33).Int(16, 33).Int(16, 33).Source();
+    Source = TScript()
+                 .Real(0.0)
+                 .Int(0, 4)
+                 .Int(3, 7)
+                 .Int('p' - 32, 95)
+                 .Int(16, 33)
+                 .Int(16, 33)
+                 .Int(16, 33)
+                 .Source();
     const TCritter& Child = Pop.Breed(0, {Source, Tank, Scorer});
     EXPECT_EQ(Child.Genome, "Zupppel");
     EXPECT_EQ(Child.Label.Width, 8 * 7);

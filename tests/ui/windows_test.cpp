@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <algorithm>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "control_window.h"
-#include "model/fitness.h"
-#include "model/food_text.h"
 #include "kelvor_application.h"
 #include "labeled_edit.h"
+#include "model/fitness.h"
+#include "model/food_text.h"
 #include "tank_panel.h"
 #include "tank_window.h"
 
@@ -34,7 +34,8 @@ protected:
     QString Text(const char* Name) { return Edit(Name)->text(); }
     kelvor::TSimulation& Sim() { return Form1->Simulation(); }
     void Ticks(int N) {
-        for (int I = 0; I < N; ++I) Form1->Timer1Timer();
+        for (int I = 0; I < N; ++I)
+            Form1->Timer1Timer();
     }
     void Retype(const char* Name, const QString& NewText) {
         TLabeledEdit* E = Edit(Name);
@@ -44,7 +45,8 @@ protected:
     }
     void GrowTo(size_t Count) {
         Retype("edFood1", QString::number(std::max<size_t>(2000, 2 * Count)));
-        for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I) Ticks(1);
+        for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I)
+            Ticks(1);
         ASSERT_GE(Sim().Pop().Count(), Count);
     }
 
@@ -90,7 +92,8 @@ TEST_F(Windows, TabOrderFollowsTheWindowDefinition) {
     std::vector<QString> Order;
     QWidget* W = Edit("edTarget1");
     for (int I = 0; I < 7; ++I, W = W->nextInFocusChain()) {
-        while (W->focusPolicy() == Qt::NoFocus) W = W->nextInFocusChain();
+        while (W->focusPolicy() == Qt::NoFocus)
+            W = W->nextInFocusChain();
         Order.push_back(W->objectName());
     }
     EXPECT_EQ(Order, (std::vector<QString>{"edTarget1", "AveFitness1", "edFood1", "edPop1",
@@ -103,7 +106,8 @@ TEST_F(Windows, TheFirstTickFillsEveryReadOutButBirths) {
     EXPECT_EQ(Text("AveFitness1"), "1.00");
     EXPECT_EQ(Text("edPop1"), "1");
     EXPECT_TRUE(Text("edBirths").isEmpty());
-    while (Sim().Births() == 0) Ticks(1);
+    while (Sim().Births() == 0)
+        Ticks(1);
     EXPECT_EQ(Text("edBirths"), QString::number(Sim().Births()));
     EXPECT_EQ(Text("edCycles"), QString::number(Sim().Cycles()));
 }
@@ -156,8 +160,8 @@ TEST_F(Windows, FoodTextsReachTheFoodAsTheEditReadsThem) {
         QString Text;
         int32_t Food;
     };
-    for (const TCase& C : {TCase{"abc", 80}, TCase{"-10", -10}, TCase{" 42", 42},
-                           TCase{"42 ", 80}, TCase{"$20", 32}, TCase{"0", 0}}) {
+    for (const TCase& C : {TCase{"abc", 80}, TCase{"-10", -10}, TCase{" 42", 42}, TCase{"42 ", 80},
+                           TCase{"$20", 32}, TCase{"0", 0}}) {
         Retype("edFood1", C.Text);
         EXPECT_EQ(Sim().Food(), C.Food) << C.Text.toStdString();
         EXPECT_EQ(Food->text(), C.Text);  // the edit keeps what was typed
@@ -202,13 +206,15 @@ TEST_F(Windows, WhileMinimisedTheTitleCarriesTheAverage) {
 TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
     GrowTo(20);
     std::vector<std::pair<int32_t, int32_t>> Before;
-    for (const kelvor::TCritter& C : Sim().Pop().All()) Before.push_back({C.Label.Left, C.Label.Top});
+    for (const kelvor::TCritter& C : Sim().Pop().All())
+        Before.push_back({C.Label.Left, C.Label.Top});
     Form2->resize(120, 80);
     QCoreApplication::processEvents();
     EXPECT_EQ(Form2->Tank()->Width(), 120);
     EXPECT_EQ(Form2->Tank()->Height(), 80);
     std::vector<std::pair<int32_t, int32_t>> After;
-    for (const kelvor::TCritter& C : Sim().Pop().All()) After.push_back({C.Label.Left, C.Label.Top});
+    for (const kelvor::TCritter& C : Sim().Pop().All())
+        After.push_back({C.Label.Left, C.Label.Top});
     EXPECT_EQ(Before, After);
     // From then on critters outside are turned back, by at most five pixels a cycle.
     Ticks(1);
@@ -237,7 +243,8 @@ TEST_F(Windows, TheTankPaintsEachLabelInItsColourOnNavy) {
 class Thrower : public QObject {
 public:
     bool event(QEvent* E) override {
-        if (E->type() == QEvent::User) throw std::runtime_error("Range check error");
+        if (E->type() == QEvent::User)
+            throw std::runtime_error("Range check error");
         return QObject::event(E);
     }
 };
@@ -307,8 +314,10 @@ TEST_F(Windows, TheTankShrunkToNothingAndEnlargedAgain) {
 }
 
 TEST_F(Windows, EveryFoodTextTypedLiveBetweenTicks) {
-    const char* Texts[] = {"abc", "-10", " 42", "42 ", "$20", "x1F", "0x10", "-$10", "+7", "0",
-                           "2147483647", "2147483648", "-2147483648", "99999999999999999999", ""};
+    const char* Texts[] = {
+        "abc",  "-10", " 42", "42 ",        "$20",        "x1F",         "0x10",
+        "-$10", "+7",  "0",   "2147483647", "2147483648", "-2147483648", "99999999999999999999",
+        ""};
     for (const char* Text : Texts) {
         Retype("edFood1", "");
         Ticks(1);
