@@ -3,14 +3,11 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "colours.h"
 #include "model/fitness.h"
 
 namespace kelvor::bench {
 namespace {
-
-QColor ToQColor(TColor C) {
-    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
 
 QFont CritterFont() {
     QFont F(QStringLiteral("Tahoma"));

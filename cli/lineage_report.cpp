@@ -9,19 +9,9 @@
 namespace kelvor::sim {
 namespace {
 
-size_t OldestOfTheBest(const TPop& Pop) {
-    size_t Best = 0;
-    for (size_t I = 1; I < Pop.Count(); ++I) {
-        if (Pop.Items(I).Fitness > Pop.Items(Best).Fitness) {
-            Best = I;
-        }
-    }
-    return Best;
-}
-
 size_t ChosenCritter(const TPop& Pop, const std::string& Which) {
     if (Which == "best") {
-        return OldestOfTheBest(Pop);
+        return Pop.OldestOfTheBest();
     }
     const size_t Index = std::stoul(Which);
     if (Index >= Pop.Count()) {

@@ -31,17 +31,14 @@ TStats TakeStats(const TSimulation& Sim) {
     const auto Critters = Sim.Pop().All();
     S.Population = static_cast<int64_t>(Critters.size());
     double Sum = 0.0;
-    const TCritter* Best = nullptr;
     for (const TCritter& C : Critters) {
         Sum += C.Fitness;
-        if (Best == nullptr || C.Fitness > Best->Fitness) {
-            Best = &C;
-        }
     }
-    if (Best != nullptr) {
+    if (!Critters.empty()) {
+        const TCritter& Best = Critters[Sim.Pop().OldestOfTheBest()];
         S.AvgFitness = Sum / static_cast<double>(Critters.size());
-        S.BestFitness = Best->Fitness;
-        S.BestGenome = Best->Genome.Str();
+        S.BestFitness = Best.Fitness;
+        S.BestGenome = Best.Genome.Str();
     }
     return S;
 }

@@ -126,22 +126,18 @@ void TPop::DeleteOldest(size_t Count) {
 }
 
 void TPop::DeleteMarked(const std::vector<uint8_t>& Marks) {
-    if (Marks.size() != Critters.size()) {
-        throw std::invalid_argument("one death mark per critter is needed");
-    }
-    DeleteMarkedLines(Marks);
-    // One stable pass: a vector erase per death would move the tail once for each.
-    size_t Kept = 0;
-    for (size_t I = 0; I < Critters.size(); ++I) {
-        if (Marks[I] != 0) {
-            continue;
+    TSurvey Unused;
+    DeleteMarked(Marks, 0.0, Unused);
+}
+
+size_t TPop::OldestOfTheBest() const {
+    size_t Best = 0;
+    for (size_t I = 1; I < Critters.size(); ++I) {
+        if (Critters[I].Fitness > Critters[Best].Fitness) {
+            Best = I;
         }
-        if (Kept != I) {
-            Critters[Kept] = std::move(Critters[I]);
-        }
-        ++Kept;
     }
-    Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
+    return Best;
 }
 
 void TPop::DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, TSurvey& Survey) {

@@ -53,6 +53,10 @@ public:
 
     void Rescore(const TTargetScorer& Scorer);
 
+    // The index of the critter with the highest fitness, the oldest of them on a tie; 0 for
+    // an empty population.
+    size_t OldestOfTheBest() const;
+
     // From now on every critter's line of descent is kept in Lineage; critters alive now start
     // lines of their own. Off unless asked for, and then nothing of it is paid.
     void TrackLineage(TLineage& Lineage);

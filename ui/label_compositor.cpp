@@ -5,15 +5,13 @@
 #include <bit>
 #include <string>
 
+#include "colours.h"
+
 namespace {
 
 constexpr QRgb kNavy = qRgb(0, 0, 128);
 // Texts that no paint has shown for this many frames are rendered anew when next needed.
 constexpr uint64_t kMaskLifetime = 64;
-
-QRgb ColorOf(kelvor::TColor C) {
-    return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
 
 // The text's colour over navy at a glyph's coverage, red and blue blended in one multiply and
 // green in another.
@@ -131,7 +129,7 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
         return;
     }
     const TMask* Mask = nullptr;
-    const QRgb Color = ColorOf(L.Font.Color);
+    const QRgb Color = ToRgb(L.Font.Color);
     const int Left = L.Left;
     const int Top = L.Top;
     for (int Y = Y0; Y < Y1; ++Y) {
@@ -229,7 +227,7 @@ void TLabelCompositor::PaintEveryLabel(QImage& Image, const kelvor::TPop& Pop) {
     for (const kelvor::TCritter& Critter : Pop.All()) {
         const kelvor::TCritterLabel& L = Critter.Label;
         const TMask& Mask = MaskOf(Critter);
-        const QRgb Color = ColorOf(L.Font.Color);
+        const QRgb Color = ToRgb(L.Font.Color);
         for (int Y = std::max(L.Top, 0);
              Y < std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height); ++Y) {
             QRgb* Pixels = Canvas.Row(Y);

@@ -5,11 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace {
+#include "colours.h"
 
-QColor ToQColor(kelvor::TColor C) {
-    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
+namespace {
 
 QString LabelText(std::string_view Bytes) {
     return QString::fromLatin1(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
