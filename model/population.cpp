@@ -100,14 +100,16 @@ void TPop::TrackLineage(TLineage& NewLineage) {
     }
 }
 
-void TPop::DeleteMarkedLines(const std::vector<uint8_t>& Marks) {
+void TPop::DeleteLinesAt(const std::vector<uint32_t>& Dead) {
     if (Lineage == nullptr) {
         return;
     }
+    size_t Next = 0;
     size_t Kept = 0;
     for (size_t I = 0; I < Lines.size(); ++I) {
-        if (Marks[I] != 0) {
+        if (Next < Dead.size() && Dead[Next] == I) {
             Lineage->Release(Lines[I]);
+            ++Next;
         } else {
             Lines[Kept++] = Lines[I];
         }
@@ -126,8 +128,17 @@ void TPop::DeleteOldest(size_t Count) {
 }
 
 void TPop::DeleteMarked(const std::vector<uint8_t>& Marks) {
+    if (Marks.size() != Critters.size()) {
+        throw std::invalid_argument("one death mark per critter is needed");
+    }
+    std::vector<uint32_t> Dead;
+    for (size_t I = 0; I < Marks.size(); ++I) {
+        if (Marks[I] != 0) {
+            Dead.push_back(static_cast<uint32_t>(I));
+        }
+    }
     TSurvey Unused;
-    DeleteMarked(Marks, 0.0, Unused);
+    DeleteAt(Dead, 0.0, Unused);
 }
 
 size_t TPop::OldestOfTheBest() const {
@@ -140,33 +151,36 @@ size_t TPop::OldestOfTheBest() const {
     return Best;
 }
 
-void TPop::DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, TSurvey& Survey) {
-    if (Marks.size() != Critters.size()) {
-        throw std::invalid_argument("one death mark per critter is needed");
-    }
-    DeleteMarkedLines(Marks);
+void TPop::DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurvey& Survey) {
+    DeleteLinesAt(Dead);
     Survey.Breeders.clear();
     double Sum = 0.0;
-    size_t Kept = 0;
-    // A dead critter's genome is released when its slot is next written; that is a random
-    // access, so it is fetched a few critters ahead.
-    constexpr size_t kAhead = 16;
-    for (size_t I = 0; I < Critters.size(); ++I) {
-        if (I + kAhead < Critters.size() && Marks[I + kAhead] != 0) {
-            Critters[I + kAhead].Genome.Prefetch();
-        }
-        if (Marks[I] != 0) {
-            continue;
-        }
-        if (Kept != I) {
-            Critters[Kept] = std::move(Critters[I]);
-        }
-        const TCritter& C = Critters[Kept];
+    const auto Survey1 = [&](size_t Index) {
+        const TCritter& C = Critters[Index];
         Sum += C.Fitness;
         if (C.Energy >= BirthEnergy) {
-            Survey.Breeders.push_back(static_cast<uint32_t>(Kept));
+            Survey.Breeders.push_back(static_cast<uint32_t>(Index));
         }
-        ++Kept;
+    };
+    const size_t N = Critters.size();
+    const size_t FirstDead = Dead.empty() ? N : Dead.front();
+    for (size_t I = 0; I < FirstDead; ++I) {
+        Survey1(I);
+    }
+    // The survivors between two deaths move down as one run. A dead critter's genome is
+    // released when its slot is next written, a random access, so it is fetched a few deaths
+    // ahead.
+    size_t Kept = FirstDead;
+    for (size_t Next = 0; Next < Dead.size(); ++Next) {
+        if (Next + 2 < Dead.size()) {
+            Critters[Dead[Next + 2]].Genome.Prefetch();
+        }
+        const size_t RunEnd = Next + 1 < Dead.size() ? Dead[Next + 1] : N;
+        for (size_t I = Dead[Next] + 1; I < RunEnd; ++I) {
+            Critters[Kept] = std::move(Critters[I]);
+            Survey1(Kept);
+            ++Kept;
+        }
     }
     Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
     Survey.FitnessSum = Sum;

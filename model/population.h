@@ -67,15 +67,16 @@ public:
     void DeleteOldest(size_t Count);
     // Deletes every critter whose mark is set, keeping the order of the rest.
     void DeleteMarked(const std::vector<uint8_t>& Marks);
-    // The same, surveying the survivors in the one pass it takes.
-    void DeleteMarked(const std::vector<uint8_t>& Marks, double BirthEnergy, TSurvey& Survey);
+    // Deletes the critters at the given indices (ascending, each once), keeping the order of
+    // the rest, and surveys the survivors in the one pass it takes.
+    void DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurvey& Survey);
     void TakeSurvey(double BirthEnergy, TSurvey& Survey) const;
 
 private:
     TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
                          const TEnvironment& Env) const;
 
-    void DeleteMarkedLines(const std::vector<uint8_t>& Marks);
+    void DeleteLinesAt(const std::vector<uint32_t>& Dead);
 
     std::vector<TCritter> Critters;
     double FitnessSum = 0.0;

@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "food_text.h"
@@ -89,9 +90,12 @@ void TSimulation::BirthsPhase() {
 
 void TSimulation::FeedingPhase() {
     const size_t N = Population.Count();
-    // Room for every index, so that each is written and counted without a branch.
-    DeathCandidates.resize(N);
+    if (CandidateRoom < N) {
+        CandidateRoom = std::max(N, 2 * CandidateRoom);
+        DeathCandidates = std::make_unique_for_overwrite<uint32_t[]>(CandidateRoom);
+    }
     size_t Candidates = 0;
+    CandidateCount = 0;
     if (N == 0) {
         return;
     }
@@ -112,7 +116,7 @@ void TSimulation::FeedingPhase() {
         DeathCandidates[Candidates] = static_cast<uint32_t>(I);
         Candidates += static_cast<size_t>(!(C.Energy >= 0.0) || C.Age > kOldAge);
     }
-    DeathCandidates.resize(Candidates);
+    CandidateCount = Candidates;
     if (Shown != nullptr) {
         Shown->ShowPopulation(static_cast<int64_t>(N));
     }
@@ -120,14 +124,14 @@ void TSimulation::FeedingPhase() {
 
 void TSimulation::DeathsPhase() {
     const size_t K = Population.Count();
-    DeathMarks.assign(K, 0);
+    Dead.clear();
     size_t Deaths = 0;
     // Newest to oldest; only starving and old critters can die, and only old ones that are not
     // starving draw. When index J is reached the population still holds the J + 1 critters up
     // to it and the survivors above it, so only index 0 can be the last one, when every
     // critter above it has died.
     constexpr size_t kAhead = 8;
-    for (size_t Next = DeathCandidates.size(); Next-- > 0;) {
+    for (size_t Next = CandidateCount; Next-- > 0;) {
         if (Next >= kAhead) {
             __builtin_prefetch(&Population.Items(DeathCandidates[Next - kAhead]));
         }
@@ -141,12 +145,13 @@ void TSimulation::DeathsPhase() {
             Dies = Source.RandomReal() > kAgeDeathDraw;
         }
         if (Dies) {
-            DeathMarks[J] = 1;
+            Dead.push_back(static_cast<uint32_t>(J));
             ++Deaths;
         }
     }
     if (Deaths > 0) {
-        Population.DeleteMarked(DeathMarks, kBirthEnergy, Survey);
+        std::reverse(Dead.begin(), Dead.end());
+        Population.DeleteAt(Dead, kBirthEnergy, Survey);
     } else {
         Population.TakeSurvey(kBirthEnergy, Survey);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,8 +101,12 @@ private:
     TSurvey Survey;
     bool SurveyFresh = false;
     // Kept between cycles to spare the allocations.
-    std::vector<uint32_t> DeathCandidates;  // starving or old after feeding, ascending
-    std::vector<uint8_t> DeathMarks;
+    // Starving or old after feeding, ascending. Raw storage with room for every critter, so
+    // that each index is written and counted without a branch and nothing is cleared first.
+    std::unique_ptr<uint32_t[]> DeathCandidates;
+    size_t CandidateRoom = 0;
+    size_t CandidateCount = 0;
+    std::vector<uint32_t> Dead;  // newest first as decided, then ascending
 };
 
 }  // namespace kelvor
