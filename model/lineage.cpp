@@ -20,11 +20,10 @@ TLineage::TLine TLineage::Root(const TGenome& Genome, int64_t Cycle) {
 }
 
 TLineage::TLine TLineage::Child(TLine Parent, const TGenome& ChildGenome, int64_t Cycle) {
+    Retain(Parent);
     if (Nodes[Parent].Genome == ChildGenome) {
-        Retain(Parent);
         return Parent;
     }
-    Retain(Parent);
     return Allocate(TNode{Parent, ChildGenome, Cycle, 1});
 }
 
@@ -32,7 +31,7 @@ void TLineage::Release(TLine Line) {
     // A long line dies out node by node, without recursion.
     while (Line != kNone && --Nodes[Line].Refs == 0) {
         const TLine Parent = Nodes[Line].Parent;
-        Nodes[Line] = TNode{kNone, TGenome(""), 0, 0};
+        Nodes[Line] = TNode{kNone, Nothing, 0, 0};
         Free.push_back(Line);
         Line = Parent;
     }

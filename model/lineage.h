@@ -39,6 +39,7 @@ private:
     TLine Allocate(TNode Node);
     std::vector<TNode> Nodes;
     std::vector<TLine> Free;
+    const TGenome Nothing{""};  // what a freed node holds, so that freeing allocates nothing
 };
 
 }  // namespace kelvor

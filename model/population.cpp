@@ -16,6 +16,15 @@ void SetExtent(TCritterLabel& Label, TExtent Extent) {
     Label.Height = Held(Extent.Height);
 }
 
+// One critter's part of a survey. The sum is the caller's local, so that it stays in a register.
+inline void SurveyOne(const TCritter& C, size_t Index, double BirthEnergy, double& Sum,
+                      std::vector<uint32_t>& Breeders) {
+    Sum += C.Fitness;
+    if (C.Energy >= BirthEnergy) {
+        Breeders.push_back(static_cast<uint32_t>(Index));
+    }
+}
+
 }  // namespace
 
 TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env) {
@@ -127,20 +136,6 @@ void TPop::DeleteOldest(size_t Count) {
     Critters.erase(Critters.begin(), Critters.begin() + static_cast<std::ptrdiff_t>(Count));
 }
 
-void TPop::DeleteMarked(const std::vector<uint8_t>& Marks) {
-    if (Marks.size() != Critters.size()) {
-        throw std::invalid_argument("one death mark per critter is needed");
-    }
-    std::vector<uint32_t> Dead;
-    for (size_t I = 0; I < Marks.size(); ++I) {
-        if (Marks[I] != 0) {
-            Dead.push_back(static_cast<uint32_t>(I));
-        }
-    }
-    TSurvey Unused;
-    DeleteAt(Dead, 0.0, Unused);
-}
-
 size_t TPop::OldestOfTheBest() const {
     size_t Best = 0;
     for (size_t I = 1; I < Critters.size(); ++I) {
@@ -156,11 +151,7 @@ void TPop::DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurv
     Survey.Breeders.clear();
     double Sum = 0.0;
     const auto Survey1 = [&](size_t Index) {
-        const TCritter& C = Critters[Index];
-        Sum += C.Fitness;
-        if (C.Energy >= BirthEnergy) {
-            Survey.Breeders.push_back(static_cast<uint32_t>(Index));
-        }
+        SurveyOne(Critters[Index], Index, BirthEnergy, Sum, Survey.Breeders);
     };
     const size_t N = Critters.size();
     const size_t FirstDead = Dead.empty() ? N : Dead.front();
@@ -190,10 +181,7 @@ void TPop::TakeSurvey(double BirthEnergy, TSurvey& Survey) const {
     Survey.Breeders.clear();
     double Sum = 0.0;
     for (size_t I = 0; I < Critters.size(); ++I) {
-        Sum += Critters[I].Fitness;
-        if (Critters[I].Energy >= BirthEnergy) {
-            Survey.Breeders.push_back(static_cast<uint32_t>(I));
-        }
+        SurveyOne(Critters[I], I, BirthEnergy, Sum, Survey.Breeders);
     }
     Survey.FitnessSum = Sum;
 }

@@ -65,8 +65,6 @@ public:
 
     // Deletes the Count oldest critters.
     void DeleteOldest(size_t Count);
-    // Deletes every critter whose mark is set, keeping the order of the rest.
-    void DeleteMarked(const std::vector<uint8_t>& Marks);
     // Deletes the critters at the given indices (ascending, each once), keeping the order of
     // the rest, and surveys the survivors in the one pass it takes.
     void DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurvey& Survey);

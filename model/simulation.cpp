@@ -125,7 +125,6 @@ void TSimulation::FeedingPhase() {
 void TSimulation::DeathsPhase() {
     const size_t K = Population.Count();
     Dead.clear();
-    size_t Deaths = 0;
     // Newest to oldest; only starving and old critters can die, and only old ones that are not
     // starving draw. When index J is reached the population still holds the J + 1 critters up
     // to it and the survivors above it, so only index 0 can be the last one, when every
@@ -136,7 +135,7 @@ void TSimulation::DeathsPhase() {
             __builtin_prefetch(&Population.Items(DeathCandidates[Next - kAhead]));
         }
         const size_t J = DeathCandidates[Next];
-        if (J == 0 && Deaths == K - 1) {
+        if (J == 0 && Dead.size() == K - 1) {
             break;
         }
         const TCritter& C = Population.Items(J);
@@ -146,15 +145,11 @@ void TSimulation::DeathsPhase() {
         }
         if (Dies) {
             Dead.push_back(static_cast<uint32_t>(J));
-            ++Deaths;
         }
     }
-    if (Deaths > 0) {
-        std::reverse(Dead.begin(), Dead.end());
-        Population.DeleteAt(Dead, kBirthEnergy, Survey);
-    } else {
-        Population.TakeSurvey(kBirthEnergy, Survey);
-    }
+    // With no deaths this is the survey pass alone.
+    std::reverse(Dead.begin(), Dead.end());
+    Population.DeleteAt(Dead, kBirthEnergy, Survey);
     SurveyFresh = true;
 }
 

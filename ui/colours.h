@@ -5,7 +5,7 @@
 #include "model/tank.h"
 
 // A model colour (red + 256 * green + 65536 * blue) as Qt's.
-inline QRgb ToRgb(kelvor::TColor C) {
+constexpr QRgb ToRgb(kelvor::TColor C) {
     return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
 }
 inline QColor ToQColor(kelvor::TColor C) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kNavy = ToRgb(kelvor::clNavy);
 // Texts that no paint has shown for this many frames are rendered anew when next needed.
 constexpr uint64_t kMaskLifetime = 64;
 
@@ -34,13 +34,18 @@ bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
 
 }  // namespace
 
+// A mask serves a label of the same text, face and extent; the colour is applied when drawing.
+bool TLabelCompositor::Fits(const TMask& Mask, std::string_view Text,
+                            const kelvor::TCritterLabel& Label) {
+    return Mask.Text == Text && SameFace(Mask.Font, Label.Font) && Mask.Width == Label.Width &&
+           Mask.Height == Label.Height;
+}
+
 const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& Critter) {
     const std::string_view Text = Critter.Genome.View();
     // Children lie next to their parents in the population and share their genome, so the
     // mask asked for is often the last one.
-    if (Text.data() == LastKey && LastMask != nullptr &&
-        SameFace(LastMask->Font, Critter.Label.Font) && LastMask->Width == Critter.Label.Width &&
-        LastMask->Height == Critter.Label.Height && LastMask->Text == Text) {
+    if (Text.data() == LastKey && LastMask != nullptr && Fits(*LastMask, Text, Critter.Label)) {
         LastMask->LastUsed = Frame;
         return *LastMask;
     }
@@ -48,8 +53,7 @@ const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& 
     LastKey = Text.data();
     LastMask = &Mask;
     const kelvor::TCritterLabel& L = Critter.Label;
-    if (Mask.Text != Text || !SameFace(Mask.Font, L.Font) || Mask.Width != L.Width ||
-        Mask.Height != L.Height) {
+    if (!Fits(Mask, Text, L)) {
         Mask.Text = Text;
         Mask.Font = L.Font;
         Mask.Width = std::max<int>(L.Width, 0);

@@ -42,6 +42,7 @@ private:
         uint64_t LastUsed = 0;
     };
     const TMask& MaskOf(const kelvor::TCritter& Critter);
+    static bool Fits(const TMask& Mask, std::string_view Text, const kelvor::TCritterLabel& Label);
     void ForgetUnusedMasks();
     // Where the picture's pixels are; QImage::scanLine would check for sharing on every row.
     struct TCanvas {

@@ -115,7 +115,7 @@ TEST(Pop, AverageAfterAppendIsTheMeanSummedFromIndexZero) {
     }
 }
 
-TEST(Pop, DeleteMarkedKeepsTheOrderOfTheRest) {
+TEST(Pop, DeleteAtKeepsTheOrderOfTheRestAndSurveysThem) {
     TFixedMetricsTank Tank;
     const TTargetScorer Scorer(kTarget);
     TRandom Source(2);
@@ -123,11 +123,17 @@ TEST(Pop, DeleteMarkedKeepsTheOrderOfTheRest) {
     for (const char* G : {"g0", "g1", "g2", "g3", "g4"}) {
         Pop.AddCritter(G, 1.0, {Source, Tank, Scorer});
     }
-    Pop.DeleteMarked({1, 0, 1, 0, 0});
+    Pop.Items(3).Energy = 12.0;
+    TSurvey Survey;
+    Pop.DeleteAt({0, 2}, 10.0, Survey);
     ASSERT_EQ(Pop.Count(), 3u);
     EXPECT_EQ(Pop.Items(0).Genome, "g1");
     EXPECT_EQ(Pop.Items(1).Genome, "g3");
     EXPECT_EQ(Pop.Items(2).Genome, "g4");
+    // The survey is of the survivors, at their new indices.
+    EXPECT_EQ(Survey.Breeders, std::vector<uint32_t>{1});
+    EXPECT_EQ(Survey.FitnessSum,
+              (0.0 + Pop.Items(0).Fitness) + Pop.Items(1).Fitness + Pop.Items(2).Fitness);
     Pop.DeleteOldest(2);
     ASSERT_EQ(Pop.Count(), 1u);
     EXPECT_EQ(Pop.Items(0).Genome, "g4");
