@@ -44,6 +44,8 @@ public:
     // One step of the drift: a random step of the velocity, a turn at the tank's walls, then
     // the move; the vertical axis first.
     void Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight);
+    // The same step from the two outputs that Move would draw, in the order it draws them.
+    void MoveBy(uint32_t StepY, uint32_t StepX, int32_t TankWidth, int32_t TankHeight);
 
     // A coordinate inside a span of Limit pixels, 5 pixels clear of either end.
     static int32_t RandomPos(TRandom& Random, int32_t Limit);
@@ -65,8 +67,9 @@ inline void TCritter::Feed(double Amount) {
 namespace detail {
 
 // A velocity's random step and its turn at the two walls of one axis; returns the velocity.
-inline int32_t StepAxis(TRandom& Random, int32_t Velocity, int32_t Position, int32_t Far) {
-    Velocity = Clamp(Velocity + Random.Random(3) - 1, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
+inline int32_t StepAxis(uint32_t Step, int32_t Velocity, int32_t Position, int32_t Far) {
+    Velocity = Clamp(Velocity + TRandom::IntegerOf(Step, 3) - 1, -TCritter::kMaxSpeed,
+                     TCritter::kMaxSpeed);
     if (Position < TCritter::kMargin) {
         Velocity = std::abs(Velocity);
     } else if (Position > Far) {
@@ -77,13 +80,20 @@ inline int32_t StepAxis(TRandom& Random, int32_t Velocity, int32_t Position, int
 
 }  // namespace detail
 
-inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
+inline void TCritter::MoveBy(uint32_t StepY, uint32_t StepX, int32_t TankWidth,
+                             int32_t TankHeight) {
     const int32_t Y = Label.Top;
-    DY = static_cast<int8_t>(detail::StepAxis(Random, DY, Y, TankHeight - Label.Height - kMargin));
+    DY = static_cast<int8_t>(detail::StepAxis(StepY, DY, Y, TankHeight - Label.Height - kMargin));
     Label.Top = Y + DY;
     const int32_t X = Label.Left;
-    DX = static_cast<int8_t>(detail::StepAxis(Random, DX, X, TankWidth - Label.Width - kMargin));
+    DX = static_cast<int8_t>(detail::StepAxis(StepX, DX, X, TankWidth - Label.Width - kMargin));
     Label.Left = X + DX;
+}
+
+inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
+    uint32_t Steps[2];
+    Random.NextOutputs(Steps);
+    MoveBy(Steps[0], Steps[1], TankWidth, TankHeight);
 }
 
 // A million critters live in one vector, and every cycle reads and writes each of them twice.

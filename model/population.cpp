@@ -168,8 +168,9 @@ void TPop::DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurv
         }
         const size_t RunEnd = Next + 1 < Dead.size() ? Dead[Next + 1] : N;
         for (size_t I = Dead[Next] + 1; I < RunEnd; ++I) {
+            // Surveyed where it lies, before the move, so nothing waits on the copy.
+            SurveyOne(Critters[I], Kept, BirthEnergy, Sum, Survey.Breeders);
             Critters[Kept] = std::move(Critters[I]);
-            Survey1(Kept);
             ++Kept;
         }
     }

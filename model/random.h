@@ -18,16 +18,34 @@ public:
     static TRandom Scripted(std::vector<uint32_t> Outputs);
 
     // An integer uniform in 0..N-1; 0 when N <= 0 (an output is drawn all the same).
-    int32_t Random(int32_t N) {
-        const uint32_t X = NextOutput();
+    int32_t Random(int32_t N) { return IntegerOf(NextOutput(), N); }
+
+    // A real uniform in [0, 1).
+    double RandomReal() { return RealOf(NextOutput()); }
+
+    // The next Out.size() outputs in order, each counted as a draw: what a loop that makes
+    // many draws in a row takes at once, then maps with IntegerOf and RealOf.
+    void NextOutputs(std::span<uint32_t> Out) {
+        if (!Script.empty()) [[unlikely]] {
+            for (uint32_t& X : Out) {
+                X = NextOutput();
+            }
+            return;
+        }
+        Draws += Out.size();
+        for (uint32_t& X : Out) {
+            X = static_cast<uint32_t>(Engine());
+        }
+    }
+
+    // How Random and RandomReal map one output.
+    static int32_t IntegerOf(uint32_t X, int32_t N) {
         if (N <= 0) {
             return 0;
         }
         return static_cast<int32_t>((uint64_t{X} * static_cast<uint64_t>(N)) >> 32);
     }
-
-    // A real uniform in [0, 1).
-    double RandomReal() { return NextOutput() / 4294967296.0; }
+    static double RealOf(uint32_t X) { return X / 4294967296.0; }
 
     uint64_t DrawCount() const { return Draws; }
     bool ScriptExhausted() const { return Script.size() == ScriptPos; }

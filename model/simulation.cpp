@@ -103,18 +103,26 @@ void TSimulation::FeedingPhase() {
     const int32_t TankHeight = Tank->Height();
     const double Average = Population.AveFitness;
     const double Share = static_cast<double>(FoodSupply) / static_cast<double>(N);
-    for (size_t I = 0; I < N; ++I) {
-        TCritter& C = Population.Items(I);
-        double E = Selection ? C.Fitness - Average + Share : Share;
-        if (E >= kGainCap) {
-            E = kGainCap;
+    // Each critter draws three outputs in a row and nothing else draws in between, so they are
+    // taken a block at a time: the generator's loop and the critters' loop each run tight.
+    constexpr size_t kBlock = 256;
+    uint32_t Outputs[3 * kBlock];
+    for (size_t Start = 0; Start < N; Start += kBlock) {
+        const size_t End = std::min(N, Start + kBlock);
+        Source.NextOutputs(std::span(Outputs, 3 * (End - Start)));
+        const uint32_t* Draw = Outputs;
+        for (size_t I = Start; I < End; ++I, Draw += 3) {
+            TCritter& C = Population.Items(I);
+            double E = Selection ? C.Fitness - Average + Share : Share;
+            if (E >= kGainCap) {
+                E = kGainCap;
+            }
+            const double Inner = (TRandom::RealOf(Draw[0]) - 0.5) + E;
+            C.Feed(Inner - kUpkeep);
+            C.MoveBy(Draw[1], Draw[2], TankWidth, TankHeight);
+            DeathCandidates[Candidates] = static_cast<uint32_t>(I);
+            Candidates += static_cast<size_t>(!(C.Energy >= 0.0) || C.Age > kOldAge);
         }
-        const double R = Source.RandomReal();
-        const double Inner = (R - 0.5) + E;
-        C.Feed(Inner - kUpkeep);
-        C.Move(Source, TankWidth, TankHeight);
-        DeathCandidates[Candidates] = static_cast<uint32_t>(I);
-        Candidates += static_cast<size_t>(!(C.Energy >= 0.0) || C.Age > kOldAge);
     }
     CandidateCount = Candidates;
     if (Shown != nullptr) {

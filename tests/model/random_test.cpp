@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace kelvor {
 namespace {
@@ -21,6 +22,27 @@ TEST(Random, MapsEachOutputOfTheStandardGeneratorOnce) {
     Reference.discard(2);
     EXPECT_EQ(Source.RandomReal(), static_cast<double>(Reference()) / 4294967296.0);
     EXPECT_EQ(Source.DrawCount(), 9u);
+}
+
+TEST(Random, ABlockOfOutputsIsWhatDrawingThemOneByOneGives) {
+    // 700 outputs cross the generator's refill at 624.
+    TRandom Blocks(5), OneByOne(5);
+    std::vector<uint32_t> Outputs(700);
+    Blocks.Random(3);
+    OneByOne.Random(3);
+    Blocks.NextOutputs(Outputs);
+    for (const uint32_t X : Outputs) {
+        ASSERT_EQ(TRandom::IntegerOf(X, 3), OneByOne.Random(3));
+    }
+    EXPECT_EQ(Blocks.RandomReal(), OneByOne.RandomReal());
+    EXPECT_EQ(Blocks.DrawCount(), OneByOne.DrawCount());
+
+    TRandom Script = TRandom::Scripted({4, 5, 6});
+    uint32_t Two[2];
+    Script.NextOutputs(Two);
+    EXPECT_EQ(Two[0], 4u);
+    EXPECT_EQ(Two[1], 5u);
+    EXPECT_THROW(Script.NextOutputs(Two), std::logic_error);
 }
 
 TEST(Random, RealStaysBelowOne) {
