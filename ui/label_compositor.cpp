@@ -28,6 +28,15 @@ inline uint64_t BitsBetween(int From, int To) {
     return (~uint64_t{0} >> (64 - To)) & (~uint64_t{0} << From);
 }
 
+// Bit K set where byte K of the word is all ones.
+inline uint64_t FullBytes(uint64_t Word) {
+    uint64_t Ones = Word & (Word >> 1);
+    Ones &= Ones >> 2;
+    Ones &= Ones >> 4;
+    // Bit 0 of each byte now says whether the byte was full; one multiply gathers them.
+    return ((Ones & 0x0101010101010101) * 0x0102040810204080) >> 56;
+}
+
 bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
     return A.Own == B.Own && A.Size == B.Size && A.Bold == B.Bold;
 }
@@ -103,7 +112,7 @@ void TLabelCompositor::Paint(QImage& Image, const kelvor::TPop& Pop) {
                 ~BitsBetween(0, Image.width() % 64);
         }
     }
-    const int TileColumns = (Image.width() + kTileSize - 1) >> kTileShift;
+    TileColumns = (Image.width() + kTileSize - 1) >> kTileShift;
     TileWordsPerRow = (TileColumns + 63) / 64;
     TileRows = (Image.height() + kTileSize - 1) >> kTileShift;
     FullTiles.assign(static_cast<size_t>(TileWordsPerRow) * TileRows, 0);
@@ -133,44 +142,62 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
         return;
     }
     const TMask* Mask = nullptr;
-    const QRgb Color = ToRgb(L.Font.Color);
-    const int Left = L.Left;
-    const int Top = L.Top;
-    for (int Y = Y0; Y < Y1; ++Y) {
-        uint64_t* Bits = &Covered[static_cast<size_t>(Y) * WordsPerRow];
-        QRgb* Pixels = Canvas.Row(Y);
-        for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
-            // The pixels of this word that lie in the label and are still free.
-            const uint64_t InLabel =
-                BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
-            uint64_t Free = InLabel & ~Bits[W];
+    TShader Shader(ToRgb(L.Font.Color), *this);
+    // Word by word, then row by row: which pixels of a word lie in the label is the same on
+    // every row.
+    for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
+        const uint64_t InLabel = BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
+        for (int Y = Y0; Y < Y1; ++Y) {
+            uint64_t& Taken = Covered[static_cast<size_t>(Y) * WordsPerRow + W];
+            const uint64_t Free = InLabel & ~Taken;
             if (Free == 0) {
                 continue;
             }
             if (Mask == nullptr) {
                 Mask = &MaskOf(Critter);
             }
-            Bits[W] |= Free;
+            Taken |= Free;
             // Pixels and coverage are addressed from locals: a store to a pixel might otherwise
             // change the label's int fields, as far as the compiler knows.
-            const uint8_t* Coverage = &Mask->Coverage[static_cast<size_t>(Y - Top) * Mask->Width];
-            // Free pixels come in runs; each run is one straight loop.
-            while (Free != 0) {
-                const int Start = std::countr_zero(Free);
-                const int Length = std::countr_one(Free >> Start);
-                QRgb* Out = Pixels + W * 64 + Start;
-                const uint8_t* In = Coverage + (W * 64 + Start - Left);
-                for (int X = 0; X < Length; ++X) {
-                    Out[X] = Shade(Color, In[X]);
-                }
-                Free &= Length + Start >= 64 ? 0 : ~uint64_t{0} << (Start + Length);
-            }
+            const uint8_t* Coverage = &Mask->Coverage[static_cast<size_t>(Y - L.Top) * Mask->Width];
+            Shader.PaintRuns(Canvas.Row(Y) + W * 64, Coverage + (W * 64 - L.Left), Free);
         }
     }
     if (Mask != nullptr) {
         ++Drawn;
         MarkFullTiles(X0, Y0, X1, Y1);
     }
+}
+
+void TLabelCompositor::TShader::PaintRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free) {
+    // Free pixels come in runs; each run is one straight loop.
+    while (Free != 0) {
+        const int Start = std::countr_zero(Free);
+        const int Length = std::countr_one(Free >> Start);
+        QRgb* Out = Pixels + Start;
+        const uint8_t* In = Coverage + Start;
+        if (Table == nullptr && Shaded >= kTableAfter) {
+            Table = Owner.TableOf(Color);
+        }
+        if (Table != nullptr) {
+            for (int X = 0; X < Length; ++X) {
+                Out[X] = Table[In[X]];
+            }
+        } else {
+            for (int X = 0; X < Length; ++X) {
+                Out[X] = Shade(Color, In[X]);
+            }
+            Shaded += Length;
+        }
+        Free &= Length + Start >= 64 ? 0 : ~uint64_t{0} << (Start + Length);
+    }
+}
+
+const QRgb* TLabelCompositor::TableOf(QRgb Color) {
+    for (int Coverage = 0; Coverage < 256; ++Coverage) {
+        Shades[Coverage] = Shade(Color, static_cast<uint8_t>(Coverage));
+    }
+    return Shades.data();
 }
 
 bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
@@ -204,22 +231,27 @@ bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
 
 void TLabelCompositor::MarkFullTiles(int X0, int Y0, int X1, int Y1) {
     const int Height = static_cast<int>(Covered.size() / static_cast<size_t>(WordsPerRow));
+    // A covered word spans eight tiles. ANDing the word over a tile row's pixel rows leaves
+    // a byte of ones for each tile of it that is full.
+    constexpr int kTilesPerWord = 64 / kTileSize;
+    static_assert(kTileSize == 8, "a tile's row is one byte of a covered word");
     for (int R = Y0 >> kTileShift; R <= (Y1 - 1) >> kTileShift; ++R) {
-        for (int C = X0 >> kTileShift; C <= (X1 - 1) >> kTileShift; ++C) {
-            // A tile is kTileSize bits of one covered word in each of its rows.
-            const int Word = (C << kTileShift) / 64;
-            const uint64_t Tile =
-                BitsBetween((C << kTileShift) % 64, (C << kTileShift) % 64 + kTileSize);
-            bool Full = true;
-            for (int Y = R << kTileShift; Full && Y < std::min((R + 1) << kTileShift, Height);
-                 ++Y) {
-                Full = (Covered[static_cast<size_t>(Y) * WordsPerRow + Word] & Tile) == Tile;
+        const int RowsEnd = std::min((R + 1) << kTileShift, Height);
+        for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
+            uint64_t Taken = ~uint64_t{0};
+            for (int Y = R << kTileShift; Y < RowsEnd; ++Y) {
+                Taken &= Covered[static_cast<size_t>(Y) * WordsPerRow + W];
             }
-            uint64_t& TileBits = FullTiles[static_cast<size_t>(R) * TileWordsPerRow + C / 64];
-            const uint64_t Bit = uint64_t{1} << (C % 64);
-            if (Full && (TileBits & Bit) == 0) {
-                TileBits |= Bit;
-                ++FullTileCount;
+            // Bits past the right edge count as taken; the tiles there do not exist.
+            const int FirstTile = W * kTilesPerWord;
+            const int TilesHere = std::min(kTilesPerWord, TileColumns - FirstTile);
+            const uint64_t Full = FullBytes(Taken) & BitsBetween(0, TilesHere);
+            uint64_t& TileBits =
+                FullTiles[static_cast<size_t>(R) * TileWordsPerRow + FirstTile / 64];
+            const uint64_t NewlyFull = (Full << (FirstTile % 64)) & ~TileBits;
+            if (NewlyFull != 0) {
+                TileBits |= NewlyFull;
+                FullTileCount += std::popcount(NewlyFull);
             }
         }
     }
