@@ -1,6 +1,7 @@
 #include "population.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -16,19 +17,10 @@ void SetExtent(TCritterLabel& Label, TExtent Extent) {
     Label.Height = Held(Extent.Height);
 }
 
-// One critter's part of a survey. The sum is the caller's local, so that it stays in a register.
-inline void SurveyOne(const TCritter& C, size_t Index, double BirthEnergy, double& Sum,
-                      std::vector<uint32_t>& Breeders) {
-    Sum += C.Fitness;
-    if (C.Energy >= BirthEnergy) {
-        Breeders.push_back(static_cast<uint32_t>(Index));
-    }
-}
-
 }  // namespace
 
 TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env) {
-    TCritter& C = Critters.emplace_back(TGenome(Genome));
+    TCritter& C = Append(TGenome(Genome));
     // The label first sizes itself in the tank's font, and the place is drawn for that size.
     C.Label.Font = TLabelFont{};
     SetExtent(C.Label, MeasureLabel(C.Genome, C.Label.Font, Env));
@@ -50,9 +42,9 @@ TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnviro
 
 TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
     // The child's genome is drawn before the vector may grow and move the parent.
-    TGenome ChildGenome = TCritter::Mutate(Env.Random, Critters[ParentIndex].Genome);
-    TCritter& Child = Critters.emplace_back(std::move(ChildGenome));
-    const TCritter& Parent = Critters[ParentIndex];
+    TGenome ChildGenome = TCritter::Mutate(Env.Random, Items(ParentIndex).Genome);
+    TCritter& Child = Append(std::move(ChildGenome));
+    const TCritter& Parent = Items(ParentIndex);
     const TCritterLabel& P = Parent.Label;
     // The label's extent in the tank's font, which it has until its font is set below, is
     // never read, so it is not measured.
@@ -76,35 +68,55 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
     return Child;
 }
 
+TCritter& TPop::Append(TGenome Genome) {
+    if (Critters.size() == Critters.capacity() && First > 0) {
+        if (First >= Count() / 4) {
+            // Enough room at the front: the living move down into it.
+            std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
+                      Critters.begin());
+            Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
+        } else {
+            // A quarter to spare: sweeps free a few slots at the front every cycle and births
+            // take as many at the end, so the room lasts for several cycles.
+            std::vector<TCritter> Moved;
+            Moved.reserve(Count() + Count() / 4 + 1);
+            std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
+                      std::back_inserter(Moved));
+            Critters = std::move(Moved);
+        }
+        First = 0;
+    }
+    return Critters.emplace_back(std::move(Genome));
+}
+
 void TPop::UpdateFitness() {
     double Sum = 0.0;
-    for (const TCritter& C : Critters) {
+    for (const TCritter& C : All()) {
         Sum += C.Fitness;
     }
-    FitnessSum = Sum;
-    AveFitness = Critters.empty() ? 0.0 : Sum / static_cast<double>(Critters.size());
+    UpdateFitness(Sum);
 }
 
 void TPop::UpdateFitness(double SumInIndexOrder) {
     FitnessSum = SumInIndexOrder;
-    AveFitness = Critters.empty() ? 0.0 : SumInIndexOrder / static_cast<double>(Critters.size());
+    AveFitness = Count() == 0 ? 0.0 : SumInIndexOrder / static_cast<double>(Count());
 }
 
 void TPop::UpdateFitnessAfterAppend() {
     FitnessSum += Critters.back().Fitness;
-    AveFitness = FitnessSum / static_cast<double>(Critters.size());
+    AveFitness = FitnessSum / static_cast<double>(Count());
 }
 
 void TPop::Rescore(const TTargetScorer& Scorer) {
-    for (TCritter& C : Critters) {
-        C.CalcFitness(Scorer);
+    for (size_t I = 0; I < Count(); ++I) {
+        Items(I).CalcFitness(Scorer);
     }
 }
 
 void TPop::TrackLineage(TLineage& NewLineage) {
     Lineage = &NewLineage;
     Lines.clear();
-    for (const TCritter& C : Critters) {
+    for (const TCritter& C : All()) {
         Lines.push_back(Lineage->Root(C.Genome, 0));
     }
 }
@@ -133,56 +145,32 @@ void TPop::DeleteOldest(size_t Count) {
         }
         Lines.erase(Lines.begin(), Lines.begin() + static_cast<std::ptrdiff_t>(Count));
     }
-    Critters.erase(Critters.begin(), Critters.begin() + static_cast<std::ptrdiff_t>(Count));
+    // Their slots join the empty ones before the first.
+    for (size_t I = 0; I < Count; ++I) {
+        const TGenome Released = std::move(Items(I).Genome);
+    }
+    First += Count;
 }
 
 size_t TPop::OldestOfTheBest() const {
     size_t Best = 0;
-    for (size_t I = 1; I < Critters.size(); ++I) {
-        if (Critters[I].Fitness > Critters[Best].Fitness) {
+    for (size_t I = 1; I < Count(); ++I) {
+        if (Items(I).Fitness > Items(Best).Fitness) {
             Best = I;
         }
     }
     return Best;
 }
 
-void TPop::DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurvey& Survey) {
-    DeleteLinesAt(Dead);
-    Survey.Breeders.clear();
-    double Sum = 0.0;
-    const auto Survey1 = [&](size_t Index) {
-        SurveyOne(Critters[Index], Index, BirthEnergy, Sum, Survey.Breeders);
-    };
-    const size_t N = Critters.size();
-    const size_t FirstDead = Dead.empty() ? N : Dead.front();
-    for (size_t I = 0; I < FirstDead; ++I) {
-        Survey1(I);
-    }
-    // The survivors between two deaths move down as one run. A dead critter's genome is
-    // released when its slot is next written, a random access, so it is fetched a few deaths
-    // ahead.
-    size_t Kept = FirstDead;
-    for (size_t Next = 0; Next < Dead.size(); ++Next) {
-        if (Next + 2 < Dead.size()) {
-            Critters[Dead[Next + 2]].Genome.Prefetch();
-        }
-        const size_t RunEnd = Next + 1 < Dead.size() ? Dead[Next + 1] : N;
-        for (size_t I = Dead[Next] + 1; I < RunEnd; ++I) {
-            // Surveyed where it lies, before the move, so nothing waits on the copy.
-            SurveyOne(Critters[I], Kept, BirthEnergy, Sum, Survey.Breeders);
-            Critters[Kept] = std::move(Critters[I]);
-            ++Kept;
-        }
-    }
-    Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
-    Survey.FitnessSum = Sum;
-}
-
 void TPop::TakeSurvey(double BirthEnergy, TSurvey& Survey) const {
     Survey.Breeders.clear();
     double Sum = 0.0;
-    for (size_t I = 0; I < Critters.size(); ++I) {
-        SurveyOne(Critters[I], I, BirthEnergy, Sum, Survey.Breeders);
+    for (size_t I = 0; I < Count(); ++I) {
+        const TCritter& C = Items(I);
+        Sum += C.Fitness;
+        if (C.Energy >= BirthEnergy) {
+            Survey.Breeders.push_back(static_cast<uint32_t>(I));
+        }
     }
     Survey.FitnessSum = Sum;
 }

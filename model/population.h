@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,10 +37,10 @@ class TPop {
 public:
     double AveFitness = 0.0;
 
-    size_t Count() const { return Critters.size(); }
-    TCritter& Items(size_t Index) { return Critters[Index]; }
-    const TCritter& Items(size_t Index) const { return Critters[Index]; }
-    std::span<const TCritter> All() const { return Critters; }
+    size_t Count() const { return Critters.size() - First; }
+    TCritter& Items(size_t Index) { return Critters[First + Index]; }
+    const TCritter& Items(size_t Index) const { return Critters[First + Index]; }
+    std::span<const TCritter> All() const { return std::span(Critters).subspan(First); }
 
     // Appends a critter with the given genome and energy at a random place in the tank.
     TCritter& AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env);
@@ -65,21 +69,139 @@ public:
 
     // Deletes the Count oldest critters.
     void DeleteOldest(size_t Count);
-    // Deletes the critters at the given indices (ascending, each once), keeping the order of
-    // the rest, and surveys the survivors in the one pass it takes.
-    void DeleteAt(const std::vector<uint32_t>& Dead, double BirthEnergy, TSurvey& Survey);
+    // Visits every critter newest first and lets Fate(Critter, Index, DeadSoFar) change it and
+    // say whether it lives on; the dead are deleted, the rest keep their order, and the
+    // survivors are surveyed, all in the one pass. Survivors slide towards the newest end,
+    // which leaves the oldest slots empty for later.
+    template <class TFate>
+    void Sweep(TFate&& Fate, double BirthEnergy, TSurvey& Survey);
     void TakeSurvey(double BirthEnergy, TSurvey& Survey) const;
 
 private:
+    // Appends a critter; the empty slots before the first live one are given up when the
+    // storage is full, rather than growing it.
+    TCritter& Append(TGenome Genome);
     TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
                          const TEnvironment& Env) const;
 
     void DeleteLinesAt(const std::vector<uint32_t>& Dead);
 
+    // The living are Critters[First..]; the slots before First are empty.
     std::vector<TCritter> Critters;
+    size_t First = 0;
     double FitnessSum = 0.0;
     TLineage* Lineage = nullptr;
     std::vector<TLineage::TLine> Lines;  // one a critter, while a lineage is kept
+    std::vector<uint32_t> DeadIndices;   // a sweep's dead, while a lineage is kept
 };
+
+// A sum of fitness values, taken in any order, that equals adding them up in index order.
+// Fitness is always a multiple of one half (a target's length less half a sum of two
+// distances); for fewer than 2^22 such values each below 2^30 in size every partial sum is
+// exact, whichever the order. A value of any other kind is noticed, and then only the sum
+// in order will do.
+class TExactFitnessSum {
+public:
+    void Add(double Fitness) {
+        const double Halves = 2.0 * Fitness;
+        const bool InRange = std::fabs(Halves) < 0x1p31;
+        const double Held = InRange ? Halves : 0.0;
+        const auto Whole = static_cast<int64_t>(Held);
+        Exact = Exact & InRange & (static_cast<double>(Whole) == Held);
+        Total += Whole;
+    }
+    // Whether Sum() is the sum in index order of Count values.
+    bool IsExact(size_t Count) const { return Exact && Count < (size_t{1} << 22); }
+    double Sum() const { return static_cast<double>(Total) * 0.5; }
+
+private:
+    int64_t Total = 0;
+    bool Exact = true;
+};
+
+// Releases genomes a few deaths after they are handed in, each asked for when it came: the
+// genome of a dead critter lies anywhere in memory.
+class TDelayedRelease {
+public:
+    void Add(TGenome&& Genome) {
+        Genome.Prefetch();
+        Slots[Next] = std::move(Genome);  // releases the one handed in kLag deaths ago
+        Next = (Next + 1) % kLag;
+    }
+
+private:
+    static constexpr size_t kLag = 16;
+    std::array<std::optional<TGenome>, kLag> Slots;
+    size_t Next = 0;
+};
+
+template <class TFate>
+void TPop::Sweep(TFate&& Fate, double BirthEnergy, TSurvey& Survey) {
+    const size_t N = Count();
+    TExactFitnessSum Sum;
+    TDelayedRelease Released;
+    Survey.Breeders.clear();
+    DeadIndices.clear();
+    size_t Dead = 0;
+    // Survivors fill the slots from the end down; the next one takes Critters[Free - 1].
+    // Each critter is moved there before Fate changes it, so that it is read once and
+    // written once; one that dies leaves the slot to the next.
+    size_t Free = Critters.size();
+    const auto MoveDown = [this, &Free](size_t Slot) -> TCritter& {
+        if (Free - 1 != Slot) {
+            Critters[Free - 1] = std::move(Critters[Slot]);
+        }
+        return Critters[Free - 1];
+    };
+    size_t I = N;
+    try {
+        while (I-- > 0) {
+            TCritter& C = MoveDown(First + I);
+            if (Fate(C, I, Dead)) {
+                Sum.Add(C.Fitness);
+                if (C.Energy >= BirthEnergy) {
+                    Survey.Breeders.push_back(static_cast<uint32_t>(Free - 1));
+                }
+                --Free;
+            } else {
+                ++Dead;
+                Released.Add(std::move(C.Genome));
+                if (Lineage != nullptr) {
+                    DeadIndices.push_back(static_cast<uint32_t>(I));
+                }
+            }
+        }
+    } catch (...) {
+        // The critter at hand, already moved, and those not yet visited stay, so the
+        // population is whole, if not swept.
+        --Free;
+        for (size_t J = I; J-- > 0;) {
+            MoveDown(First + J);
+            --Free;
+        }
+        First = Free;
+        Survey.Breeders.clear();
+        std::reverse(DeadIndices.begin(), DeadIndices.end());
+        DeleteLinesAt(DeadIndices);
+        throw;
+    }
+    First = Free;
+    // The breeders were found newest first, by slot.
+    std::reverse(Survey.Breeders.begin(), Survey.Breeders.end());
+    for (uint32_t& Breeder : Survey.Breeders) {
+        Breeder -= static_cast<uint32_t>(First);
+    }
+    if (Sum.IsExact(Count())) {
+        Survey.FitnessSum = Sum.Sum();
+    } else {
+        double InOrder = 0.0;
+        for (const TCritter& C : All()) {
+            InOrder += C.Fitness;
+        }
+        Survey.FitnessSum = InOrder;
+    }
+    std::reverse(DeadIndices.begin(), DeadIndices.end());
+    DeleteLinesAt(DeadIndices);
+}
 
 }  // namespace kelvor

@@ -34,8 +34,7 @@ void TSimulation::RunCycle() {
     }
     UpdateAverage();
     BirthsPhase();
-    FeedingPhase();
-    DeathsPhase();
+    FeedingAndDeathsPhases();
     Tank->Invalidate();
 }
 
@@ -88,77 +87,47 @@ void TSimulation::BirthsPhase() {
     }
 }
 
-void TSimulation::FeedingPhase() {
+void TSimulation::FeedingAndDeathsPhases() {
     const size_t N = Population.Count();
-    if (CandidateRoom < N) {
-        CandidateRoom = std::max(N, 2 * CandidateRoom);
-        DeathCandidates = std::make_unique_for_overwrite<uint32_t[]>(CandidateRoom);
+    // Each critter's feeding draws three outputs, in index order, before the deaths phase
+    // draws any; taken at once, they let one pass newest first feed and move each critter
+    // and then settle its death, drawing where the deaths phase does.
+    if (OutputRoom < 3 * N) {
+        OutputRoom = std::max(3 * N, 2 * OutputRoom);
+        FeedingOutputs = std::make_unique_for_overwrite<uint32_t[]>(OutputRoom);
     }
-    size_t Candidates = 0;
-    CandidateCount = 0;
-    if (N == 0) {
-        return;
-    }
+    Source.NextOutputs(std::span(FeedingOutputs.get(), 3 * N));
+    const uint32_t* Outputs = FeedingOutputs.get();
     const int32_t TankWidth = Tank->Width();
     const int32_t TankHeight = Tank->Height();
     const double Average = Population.AveFitness;
-    const double Share = static_cast<double>(FoodSupply) / static_cast<double>(N);
-    // Each critter draws three outputs in a row and nothing else draws in between, so they are
-    // taken a block at a time: the generator's loop and the critters' loop each run tight.
-    constexpr size_t kBlock = 256;
-    uint32_t Outputs[3 * kBlock];
-    for (size_t Start = 0; Start < N; Start += kBlock) {
-        const size_t End = std::min(N, Start + kBlock);
-        Source.NextOutputs(std::span(Outputs, 3 * (End - Start)));
-        const uint32_t* Draw = Outputs;
-        for (size_t I = Start; I < End; ++I, Draw += 3) {
-            TCritter& C = Population.Items(I);
-            double E = Selection ? C.Fitness - Average + Share : Share;
-            if (E >= kGainCap) {
-                E = kGainCap;
-            }
-            const double Inner = (TRandom::RealOf(Draw[0]) - 0.5) + E;
-            C.Feed(Inner - kUpkeep);
-            C.MoveBy(Draw[1], Draw[2], TankWidth, TankHeight);
-            DeathCandidates[Candidates] = static_cast<uint32_t>(I);
-            Candidates += static_cast<size_t>(!(C.Energy >= 0.0) || C.Age > kOldAge);
+    const double Share = N == 0 ? 0.0 : static_cast<double>(FoodSupply) / static_cast<double>(N);
+    const auto Lives = [&](TCritter& C, size_t Index, size_t DeadSoFar) {
+        const uint32_t* Draw = Outputs + 3 * Index;
+        double E = Selection ? C.Fitness - Average + Share : Share;
+        if (E >= kGainCap) {
+            E = kGainCap;
         }
-    }
-    CandidateCount = Candidates;
-    if (Shown != nullptr) {
+        const double Inner = (TRandom::RealOf(Draw[0]) - 0.5) + E;
+        C.Feed(Inner - kUpkeep);
+        C.MoveBy(Draw[1], Draw[2], TankWidth, TankHeight);
+        // Only starving and old critters can die, and only old ones that are not starving
+        // draw.
+        const bool Starving = !(C.Energy >= 0.0);
+        if (!Starving && C.Age <= kOldAge) {
+            return true;
+        }
+        // The oldest is spared when every critter after it has died.
+        if (Index == 0 && DeadSoFar == N - 1) {
+            return true;
+        }
+        return !Starving && !(Source.RandomReal() > kAgeDeathDraw);
+    };
+    Population.Sweep(Lives, kBirthEnergy, Survey);
+    SurveyFresh = true;
+    if (Shown != nullptr && N > 0) {
         Shown->ShowPopulation(static_cast<int64_t>(N));
     }
-}
-
-void TSimulation::DeathsPhase() {
-    const size_t K = Population.Count();
-    Dead.clear();
-    // Newest to oldest; only starving and old critters can die, and only old ones that are not
-    // starving draw. When index J is reached the population still holds the J + 1 critters up
-    // to it and the survivors above it, so only index 0 can be the last one, when every
-    // critter above it has died.
-    constexpr size_t kAhead = 8;
-    for (size_t Next = CandidateCount; Next-- > 0;) {
-        if (Next >= kAhead) {
-            __builtin_prefetch(&Population.Items(DeathCandidates[Next - kAhead]));
-        }
-        const size_t J = DeathCandidates[Next];
-        if (J == 0 && Dead.size() == K - 1) {
-            break;
-        }
-        const TCritter& C = Population.Items(J);
-        bool Dies = true;
-        if (C.Energy >= 0.0) {
-            Dies = Source.RandomReal() > kAgeDeathDraw;
-        }
-        if (Dies) {
-            Dead.push_back(static_cast<uint32_t>(J));
-        }
-    }
-    // With no deaths this is the survey pass alone.
-    std::reverse(Dead.begin(), Dead.end());
-    Population.DeleteAt(Dead, kBirthEnergy, Survey);
-    SurveyFresh = true;
 }
 
 void TSimulation::Plague() {

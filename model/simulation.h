@@ -80,8 +80,7 @@ private:
     TEnvironment Environment();
     void UpdateAverage();
     void BirthsPhase();
-    void FeedingPhase();
-    void DeathsPhase();
+    void FeedingAndDeathsPhases();
     void Forget() { SurveyFresh = false; }
 
     int64_t CyclesDone = 0;
@@ -100,13 +99,9 @@ private:
     // births; anything else that changes the population or its fitness makes it stale.
     TSurvey Survey;
     bool SurveyFresh = false;
-    // Kept between cycles to spare the allocations.
-    // Starving or old after feeding, ascending. Raw storage with room for every critter, so
-    // that each index is written and counted without a branch and nothing is cleared first.
-    std::unique_ptr<uint32_t[]> DeathCandidates;
-    size_t CandidateRoom = 0;
-    size_t CandidateCount = 0;
-    std::vector<uint32_t> Dead;  // newest first as decided, then ascending
+    // The feeding draws of a cycle, kept between cycles to spare the allocation.
+    std::unique_ptr<uint32_t[]> FeedingOutputs;
+    size_t OutputRoom = 0;
 };
 
 }  // namespace kelvor

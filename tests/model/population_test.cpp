@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/fixed_metrics_tank.h"
 #include "script.h"
@@ -115,28 +118,119 @@ TEST(Pop, AverageAfterAppendIsTheMeanSummedFromIndexZero) {
     }
 }
 
-TEST(Pop, DeleteAtKeepsTheOrderOfTheRestAndSurveysThem) {
+// A population of critters named g0, g1, ... with the given energies.
+TPop Named(std::initializer_list<double> Energies) {
     TFixedMetricsTank Tank;
     const TTargetScorer Scorer(kTarget);
     TRandom Source(2);
     TPop Pop;
-    for (const char* G : {"g0", "g1", "g2", "g3", "g4"}) {
-        Pop.AddCritter(G, 1.0, {Source, Tank, Scorer});
+    int Next = 0;
+    for (const double Energy : Energies) {
+        Pop.AddCritter(std::string("g").append(std::to_string(Next++)), Energy,
+                       {Source, Tank, Scorer});
     }
-    Pop.Items(3).Energy = 12.0;
+    return Pop;
+}
+
+std::vector<std::string> GenomesOf(const TPop& Pop) {
+    std::vector<std::string> Genomes;
+    for (const TCritter& C : Pop.All()) {
+        Genomes.push_back(C.Genome.Str());
+    }
+    return Genomes;
+}
+
+double SumInOrder(const TPop& Pop) {
+    double Sum = 0.0;
+    for (const TCritter& C : Pop.All()) {
+        Sum += C.Fitness;
+    }
+    return Sum;
+}
+
+TEST(Pop, SweepVisitsNewestFirstAndKeepsTheOrderOfTheSurvivors) {
+    TPop Pop = Named({1.0, 1.0, 1.0, 12.0, 1.0, 10.0});
+    std::vector<size_t> Visited, DeadBefore;
     TSurvey Survey;
-    Pop.DeleteAt({0, 2}, 10.0, Survey);
-    ASSERT_EQ(Pop.Count(), 3u);
-    EXPECT_EQ(Pop.Items(0).Genome, "g1");
-    EXPECT_EQ(Pop.Items(1).Genome, "g3");
-    EXPECT_EQ(Pop.Items(2).Genome, "g4");
-    // The survey is of the survivors, at their new indices.
-    EXPECT_EQ(Survey.Breeders, std::vector<uint32_t>{1});
-    EXPECT_EQ(Survey.FitnessSum,
-              (0.0 + Pop.Items(0).Fitness) + Pop.Items(1).Fitness + Pop.Items(2).Fitness);
-    Pop.DeleteOldest(2);
-    ASSERT_EQ(Pop.Count(), 1u);
-    EXPECT_EQ(Pop.Items(0).Genome, "g4");
+    Pop.Sweep(
+        [&](TCritter& C, size_t Index, size_t DeadSoFar) {
+            Visited.push_back(Index);
+            DeadBefore.push_back(DeadSoFar);
+            C.Age = 7;
+            return Index != 0 && Index != 2 && Index != 4;
+        },
+        10.0, Survey);
+    EXPECT_EQ(Visited, (std::vector<size_t>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(DeadBefore, (std::vector<size_t>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g1", "g3", "g5"}));
+    EXPECT_EQ(Pop.Items(2).Age, 7);
+    // The survey is of the survivors, at their new indices, summed as if in index order.
+    EXPECT_EQ(Survey.Breeders, (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(Survey.FitnessSum, SumInOrder(Pop));
+}
+
+TEST(Pop, SweepSumsFitnessOfAnyKindAsInIndexOrder) {
+    // Values that are no multiples of one half, or too large to add exactly in any order:
+    // the sum must still be the one taken from index 0 up.
+    for (const double Odd : {0.1, 1e300, std::nan(""), 3.0e9}) {
+        TPop Pop = Named({1.0, 1.0, 1.0, 1.0});
+        Pop.Items(0).Fitness = 1.0e16;
+        Pop.Items(1).Fitness = Odd;
+        Pop.Items(2).Fitness = -1.0e16;
+        Pop.Items(3).Fitness = 0.3;
+        TSurvey Survey;
+        Pop.Sweep([](TCritter&, size_t, size_t) { return true; }, 10.0, Survey);
+        const double Expected = SumInOrder(Pop);
+        if (std::isnan(Expected)) {
+            EXPECT_TRUE(std::isnan(Survey.FitnessSum));
+        } else {
+            EXPECT_EQ(Survey.FitnessSum, Expected) << Odd;
+        }
+    }
+}
+
+TEST(Pop, ASweepThatFailsLeavesTheCrittersItHadNotDeletedInOrder) {
+    TPop Pop = Named({1.0, 1.0, 1.0, 1.0, 1.0});
+    TSurvey Survey;
+    EXPECT_THROW(Pop.Sweep(
+                     [](TCritter&, size_t Index, size_t) {
+                         if (Index == 2) {
+                             throw std::runtime_error("out of draws");
+                         }
+                         return Index != 3;
+                     },
+                     10.0, Survey),
+                 std::runtime_error);
+    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g0", "g1", "g2", "g4"}));
+}
+
+TEST(Pop, SlotsFreedByDeathsAreReusedWithoutDisturbingTheOrder) {
+    TFixedMetricsTank Tank;
+    const TTargetScorer Scorer(kTarget);
+    TRandom Source(3);
+    TPop Pop;
+    std::vector<std::string> Expected;
+    for (int Round = 0; Round < 40; ++Round) {
+        // Every third critter dies; then two more are born than died.
+        const size_t Before = Pop.Count();
+        TSurvey Survey;
+        Pop.Sweep([](TCritter&, size_t Index, size_t) { return Index % 3 != 1; }, 10.0, Survey);
+        std::vector<std::string> Survivors;
+        for (size_t I = 0; I < Expected.size(); ++I) {
+            if (I % 3 != 1) {
+                Survivors.push_back(Expected[I]);
+            }
+        }
+        Expected = Survivors;
+        for (size_t I = 0; I < Before - Survivors.size() + 2; ++I) {
+            const std::string Genome = std::to_string(Round).append(".").append(std::to_string(I));
+            Pop.AddCritter(Genome, 1.0, {Source, Tank, Scorer});
+            Expected.push_back(Genome);
+        }
+        ASSERT_EQ(GenomesOf(Pop), Expected) << "round " << Round;
+    }
+    Pop.DeleteOldest(Pop.Count() - 2);
+    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>(Expected.end() - 2, Expected.end())));
 }
 
 }  // namespace
