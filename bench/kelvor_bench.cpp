@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grown_population.h"
 #include "model/fixed_metrics_tank.h"
@@ -17,6 +19,12 @@
 
 namespace kelvor::bench {
 namespace {
+
+// On a shared machine other work can only slow a repetition down, so the fastest repetition
+// is the best reading of the code's own cost; it is reported beside the median.
+double Fastest(const std::vector<double>& Repetitions) {
+    return *std::min_element(Repetitions.begin(), Repetitions.end());
+}
 
 constexpr int kTankWidth = 643;
 constexpr int kTankHeight = 344;
@@ -72,7 +80,12 @@ void BM_Cycle(benchmark::State& State) {
             static_cast<double>(Sim.Pop().Count());
     }
 }
-BENCHMARK(BM_Cycle)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cycle)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The least a cycle can cost: the same three draws per critter from the same source.
 void BM_DrawFloor(benchmark::State& State) {
@@ -93,7 +106,12 @@ void BM_DrawFloor(benchmark::State& State) {
         benchmark::Counter(static_cast<double>(N), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DrawFloor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFloor)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TankPaint(benchmark::State& State) {
     TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
@@ -105,7 +123,12 @@ void BM_TankPaint(benchmark::State& State) {
     State.counters["drawn"] = static_cast<double>(F.Panel->compositor().LabelsDrawn());
     State.counters["visited"] = static_cast<double>(F.Panel->compositor().LabelsVisited());
 }
-BENCHMARK(BM_TankPaint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankPaint)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 std::string TargetOfLength(size_t Length, char Variant) {
     std::string Target = "Zuppel was wrong. The quick brown fox jumps over the lazy dog; ";
@@ -128,7 +151,11 @@ void BM_Rescore(benchmark::State& State) {
     Sim.ChangeTarget(std::string(TSimulation::kDefaultTarget));
     SetPopulationCounters(State, Sim);
 }
-BENCHMARK(BM_Rescore)->Args({1000000, 17})->Args({1000000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rescore)
+    ->ComputeStatistics("min", Fastest)
+    ->Args({1000000, 17})
+    ->Args({1000000, 100})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Fitness(benchmark::State& State) {
     const TTargetScorer Scorer(TargetOfLength(static_cast<size_t>(State.range(0)), '.'));
@@ -139,7 +166,7 @@ void BM_Fitness(benchmark::State& State) {
         benchmark::DoNotOptimize(Scorer.Fitness(Genomes[Turn++ % 4]));
     }
 }
-BENCHMARK(BM_Fitness)->Arg(17)->Arg(100);
+BENCHMARK(BM_Fitness)->ComputeStatistics("min", Fastest)->Arg(17)->Arg(100);
 
 void BM_FullMatrixFitness(benchmark::State& State) {
     const std::string Target = TargetOfLength(static_cast<size_t>(State.range(0)), '.');
@@ -150,7 +177,7 @@ void BM_FullMatrixFitness(benchmark::State& State) {
         benchmark::DoNotOptimize(FullMatrixFitness(Genomes[Turn++ % 4], Target));
     }
 }
-BENCHMARK(BM_FullMatrixFitness)->Arg(17)->Arg(100);
+BENCHMARK(BM_FullMatrixFitness)->ComputeStatistics("min", Fastest)->Arg(17)->Arg(100);
 
 void BM_NaiveLabels(benchmark::State& State) {
     TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
@@ -162,7 +189,10 @@ void BM_NaiveLabels(benchmark::State& State) {
     }
     SetPopulationCounters(State, *F.Grown.Sim);
 }
-BENCHMARK(BM_NaiveLabels)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveLabels)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PaintAll(benchmark::State& State) {
     TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
@@ -172,7 +202,10 @@ void BM_PaintAll(benchmark::State& State) {
     }
     SetPopulationCounters(State, *F.Grown.Sim);
 }
-BENCHMARK(BM_PaintAll)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintAll)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvor::bench
