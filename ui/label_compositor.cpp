@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "colours.h"
@@ -20,6 +21,36 @@ inline QRgb Shade(QRgb Color, uint8_t Coverage) {
     const uint32_t RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
     const uint32_t G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
     return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
+}
+
+// Four pixels of Shade at once, the same arithmetic in each lane.
+using TPixels4 = uint32_t __attribute__((vector_size(16)));
+inline TPixels4 Shade4(QRgb Color, const uint8_t* Coverage) {
+    const TPixels4 C = {Coverage[0], Coverage[1], Coverage[2], Coverage[3]};
+    const TPixels4 A = C + (C >> 7);
+    const TPixels4 RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
+    const TPixels4 G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
+    return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
+}
+
+// Shades the pixels of one 64-pixel word of a row where Free has its bits. Free pixels come
+// in runs, most of them short; each run goes four pixels at a time.
+void ShadeRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free, QRgb Color) {
+    while (Free != 0) {
+        const int Start = std::countr_zero(Free);
+        const int Length = std::countr_one(Free >> Start);
+        QRgb* Out = Pixels + Start;
+        const uint8_t* In = Coverage + Start;
+        int X = 0;
+        for (; X + 4 <= Length; X += 4) {
+            const TPixels4 Four = Shade4(Color, In + X);
+            std::memcpy(Out + X, &Four, sizeof Four);
+        }
+        for (; X < Length; ++X) {
+            Out[X] = Shade(Color, In[X]);
+        }
+        Free &= Length + Start >= 64 ? 0 : ~uint64_t{0} << (Start + Length);
+    }
 }
 
 // The bits From..To-1 of a word, for 0 <= From < To <= 64; without a branch, since the
@@ -142,7 +173,7 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
         return;
     }
     const TMask* Mask = nullptr;
-    TShader Shader(ToRgb(L.Font.Color), *this);
+    const QRgb Color = ToRgb(L.Font.Color);
     // Word by word, then row by row: which pixels of a word lie in the label is the same on
     // every row.
     for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
@@ -160,44 +191,13 @@ void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCrit
             // Pixels and coverage are addressed from locals: a store to a pixel might otherwise
             // change the label's int fields, as far as the compiler knows.
             const uint8_t* Coverage = &Mask->Coverage[static_cast<size_t>(Y - L.Top) * Mask->Width];
-            Shader.PaintRuns(Canvas.Row(Y) + W * 64, Coverage + (W * 64 - L.Left), Free);
+            ShadeRuns(Canvas.Row(Y) + W * 64, Coverage + (W * 64 - L.Left), Free, Color);
         }
     }
     if (Mask != nullptr) {
         ++Drawn;
         MarkFullTiles(X0, Y0, X1, Y1);
     }
-}
-
-void TLabelCompositor::TShader::PaintRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free) {
-    // Free pixels come in runs; each run is one straight loop.
-    while (Free != 0) {
-        const int Start = std::countr_zero(Free);
-        const int Length = std::countr_one(Free >> Start);
-        QRgb* Out = Pixels + Start;
-        const uint8_t* In = Coverage + Start;
-        if (Table == nullptr && Shaded >= kTableAfter) {
-            Table = Owner.TableOf(Color);
-        }
-        if (Table != nullptr) {
-            for (int X = 0; X < Length; ++X) {
-                Out[X] = Table[In[X]];
-            }
-        } else {
-            for (int X = 0; X < Length; ++X) {
-                Out[X] = Shade(Color, In[X]);
-            }
-            Shaded += Length;
-        }
-        Free &= Length + Start >= 64 ? 0 : ~uint64_t{0} << (Start + Length);
-    }
-}
-
-const QRgb* TLabelCompositor::TableOf(QRgb Color) {
-    for (int Coverage = 0; Coverage < 256; ++Coverage) {
-        Shades[Coverage] = Shade(Color, static_cast<uint8_t>(Coverage));
-    }
-    return Shades.data();
 }
 
 bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,25 +54,6 @@ private:
     };
     static TCanvas CanvasOf(QImage& Image);
     void PaintUncovered(const TCanvas& Canvas, const kelvor::TCritter& Critter);
-    // Shades one label's free pixels in its colour. A label that shows many pixels shades
-    // them from a table of its colour at every coverage, which costs about as much to make as
-    // shading a few hundred pixels.
-    class TShader {
-    public:
-        TShader(QRgb Color, TLabelCompositor& Owner) : Color(Color), Owner(Owner) {}
-        // The pixels of one 64-pixel word of a row where Free has its bits.
-        void PaintRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free);
-
-    private:
-        static constexpr int kTableAfter = 256;
-        QRgb Color;
-        TLabelCompositor& Owner;
-        int Shaded = 0;
-        const QRgb* Table = nullptr;
-    };
-    // Every shade of Color over navy, indexed by coverage; valid until the next call.
-    const QRgb* TableOf(QRgb Color);
-    std::array<QRgb, 256> Shades;
 
     TFontOf FontOf;
     // Keyed by where the genome's bytes live, which is one place for all the critters that
