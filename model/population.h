@@ -1,15 +1,14 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "critter.h"
+#include "delayed_release.h"
+#include "exact_fitness_sum.h"
 #include "lineage.h"
 
 namespace kelvor {
@@ -93,46 +92,6 @@ private:
     TLineage* Lineage = nullptr;
     std::vector<TLineage::TLine> Lines;  // one a critter, while a lineage is kept
     std::vector<uint32_t> DeadIndices;   // a sweep's dead, while a lineage is kept
-};
-
-// A sum of fitness values, taken in any order, that equals adding them up in index order.
-// Fitness is always a multiple of one half (a target's length less half a sum of two
-// distances); for fewer than 2^22 such values each below 2^30 in size every partial sum is
-// exact, whichever the order. A value of any other kind is noticed, and then only the sum
-// in order will do.
-class TExactFitnessSum {
-public:
-    void Add(double Fitness) {
-        const double Halves = 2.0 * Fitness;
-        const bool InRange = std::fabs(Halves) < 0x1p31;
-        const double Held = InRange ? Halves : 0.0;
-        const auto Whole = static_cast<int64_t>(Held);
-        Exact = Exact & InRange & (static_cast<double>(Whole) == Held);
-        Total += Whole;
-    }
-    // Whether Sum() is the sum in index order of Count values.
-    bool IsExact(size_t Count) const { return Exact && Count < (size_t{1} << 22); }
-    double Sum() const { return static_cast<double>(Total) * 0.5; }
-
-private:
-    int64_t Total = 0;
-    bool Exact = true;
-};
-
-// Releases genomes a few deaths after they are handed in, each asked for when it came: the
-// genome of a dead critter lies anywhere in memory.
-class TDelayedRelease {
-public:
-    void Add(TGenome&& Genome) {
-        Genome.Prefetch();
-        Slots[Next] = std::move(Genome);  // releases the one handed in kLag deaths ago
-        Next = (Next + 1) % kLag;
-    }
-
-private:
-    static constexpr size_t kLag = 16;
-    std::array<std::optional<TGenome>, kLag> Slots;
-    size_t Next = 0;
 };
 
 template <class TFate>
