@@ -70,14 +70,14 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
 
 TCritter& TPop::Append(TGenome Genome) {
     if (Critters.size() == Critters.capacity() && First > 0) {
-        if (First >= Count() / 4) {
+        if (First >= Critters.capacity() / 8) {
             // Enough room at the front: the living move down into it.
             std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
                       Critters.begin());
             Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
         } else {
-            // A quarter to spare: sweeps free a few slots at the front every cycle and births
-            // take as many at the end, so the room lasts for several cycles.
+            // Too little: storage with a quarter to spare, so that from now on the room the
+            // sweeps free at the front is worth moving down into.
             std::vector<TCritter> Moved;
             Moved.reserve(Count() + Count() / 4 + 1);
             std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
