@@ -1,7 +1,6 @@
 #include "population.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -69,21 +68,16 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
 }
 
 TCritter& TPop::Append(TGenome Genome) {
-    if (Critters.size() == Critters.capacity() && First > 0) {
-        if (First >= Critters.capacity() / 8) {
-            // Enough room at the front: the living move down into it.
-            std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
-                      Critters.begin());
-            Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
-        } else {
-            // Too little: storage with a quarter to spare, so that from now on the room the
-            // sweeps free at the front is worth moving down into.
-            std::vector<TCritter> Moved;
-            Moved.reserve(Count() + Count() / 4 + 1);
-            std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
-                      std::back_inserter(Moved));
-            Critters = std::move(Moved);
-        }
+    // Sweeps free slots at the front every cycle and births take as many at the end. The
+    // living move down into the front once it holds a quarter as many slots as there are
+    // critters, so that the population never spreads over much more memory than it fills; or
+    // sooner, when the storage is full and the front holds an eighth of it. Otherwise the
+    // storage grows as vectors do.
+    const bool Full = Critters.size() == Critters.capacity();
+    if (First > 0 && (First >= Count() / 4 || (Full && First >= Critters.capacity() / 8))) {
+        std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
+                  Critters.begin());
+        Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
         First = 0;
     }
     return Critters.emplace_back(std::move(Genome));
