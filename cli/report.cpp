@@ -28,15 +28,11 @@ TStats TakeStats(const TSimulation& Sim) {
     S.Cycle = Sim.Cycles();
     S.Births = Sim.Births();
     S.Food = Sim.Food();
-    const auto Critters = Sim.Pop().All();
-    S.Population = static_cast<int64_t>(Critters.size());
-    double Sum = 0.0;
-    for (const TCritter& C : Critters) {
-        Sum += C.Fitness;
-    }
-    if (!Critters.empty()) {
-        const TCritter& Best = Critters[Sim.Pop().OldestOfTheBest()];
-        S.AvgFitness = Sum / static_cast<double>(Critters.size());
+    const TPop& Pop = Sim.Pop();
+    S.Population = static_cast<int64_t>(Pop.Count());
+    if (Pop.Count() > 0) {
+        const TCritter& Best = Pop.Items(Pop.OldestOfTheBest());
+        S.AvgFitness = Pop.FitnessSumInOrder() / static_cast<double>(Pop.Count());
         S.BestFitness = Best.Fitness;
         S.BestGenome = Best.Genome.Str();
     }

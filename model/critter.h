@@ -96,7 +96,7 @@ inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeigh
     MoveBy(Steps[0], Steps[1], TankWidth, TankHeight);
 }
 
-// A million critters live in one vector, and every cycle reads and writes each of them twice.
+// A million critters live in one vector, and every cycle reads and writes each of them.
 static_assert(sizeof(TCritter) <= 48, "a critter should stay this small");
 
 // One 8-bit channel jittered by -16..16 and held within 128..255.

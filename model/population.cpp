@@ -83,12 +83,16 @@ TCritter& TPop::Append(TGenome Genome) {
     return Critters.emplace_back(std::move(Genome));
 }
 
-void TPop::UpdateFitness() {
+double TPop::FitnessSumInOrder() const {
     double Sum = 0.0;
     for (const TCritter& C : All()) {
         Sum += C.Fitness;
     }
-    UpdateFitness(Sum);
+    return Sum;
+}
+
+void TPop::UpdateFitness() {
+    UpdateFitness(FitnessSumInOrder());
 }
 
 void TPop::UpdateFitness(double SumInIndexOrder) {

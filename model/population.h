@@ -46,6 +46,8 @@ public:
     // Appends the offspring of the critter at ParentIndex, just below or above it.
     TCritter& Breed(size_t ParentIndex, const TEnvironment& Env);
 
+    // The fitness of every critter added up from index 0.
+    double FitnessSumInOrder() const;
     // The mean fitness over all critters, index 0 upward.
     void UpdateFitness();
     // The same mean from a sum already taken in index order over the critters as they are.
@@ -77,13 +79,18 @@ public:
     void TakeSurvey(double BirthEnergy, TSurvey& Survey) const;
 
 private:
-    // Appends a critter; the empty slots before the first live one are given up when the
-    // storage is full, rather than growing it.
+    // Appends a critter, first moving the living down into the empty slots before them once
+    // those are many enough.
     TCritter& Append(TGenome Genome);
     TExtent MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
                          const TEnvironment& Env) const;
 
     void DeleteLinesAt(const std::vector<uint32_t>& Dead);
+    // The lines of the critters a sweep found dead, newest first.
+    void DeleteLinesOfTheDead() {
+        std::reverse(DeadIndices.begin(), DeadIndices.end());
+        DeleteLinesAt(DeadIndices);
+    }
 
     // The living are Critters[First..]; the slots before First are empty.
     std::vector<TCritter> Critters;
@@ -140,8 +147,7 @@ void TPop::Sweep(TFate&& Fate, double BirthEnergy, TSurvey& Survey) {
         }
         First = Free;
         Survey.Breeders.clear();
-        std::reverse(DeadIndices.begin(), DeadIndices.end());
-        DeleteLinesAt(DeadIndices);
+        DeleteLinesOfTheDead();
         throw;
     }
     First = Free;
@@ -150,17 +156,8 @@ void TPop::Sweep(TFate&& Fate, double BirthEnergy, TSurvey& Survey) {
     for (uint32_t& Breeder : Survey.Breeders) {
         Breeder -= static_cast<uint32_t>(First);
     }
-    if (Sum.IsExact(Count())) {
-        Survey.FitnessSum = Sum.Sum();
-    } else {
-        double InOrder = 0.0;
-        for (const TCritter& C : All()) {
-            InOrder += C.Fitness;
-        }
-        Survey.FitnessSum = InOrder;
-    }
-    std::reverse(DeadIndices.begin(), DeadIndices.end());
-    DeleteLinesAt(DeadIndices);
+    Survey.FitnessSum = Sum.IsExact(Count()) ? Sum.Sum() : FitnessSumInOrder();
+    DeleteLinesOfTheDead();
 }
 
 }  // namespace kelvor
