@@ -1,8 +1,8 @@
 #include "kelvor_application.h"
 
 #include <QMessageBox>
-
 #include <exception>
+
 #include "app_icon.h"
 
 TKelvorApplication::TKelvorApplication(int& argc, char** argv) : QApplication(argc, argv) {

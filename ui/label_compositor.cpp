@@ -15,22 +15,22 @@ constexpr QRgb kNavy = ToRgb(kelvor::clNavy);
 constexpr uint64_t kMaskLifetime = 64;
 
 // The text's colour over navy at a glyph's coverage, red and blue blended in one multiply and
-// green in another.
-inline QRgb Shade(QRgb Color, uint8_t Coverage) {
-    const uint32_t A = Coverage + (Coverage >> 7);  // 0..256, so that 255 gives the colour
-    const uint32_t RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
-    const uint32_t G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
+// green in another; for one pixel, or for four lanes of a vector alike.
+template <class TLanes>
+inline TLanes Blend(QRgb Color, TLanes Coverage) {
+    const TLanes A = Coverage + (Coverage >> 7);  // 0..256, so that 255 gives the colour
+    const TLanes RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
+    const TLanes G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
     return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
 }
 
-// Four pixels of Shade at once, the same arithmetic in each lane.
+inline QRgb Shade(QRgb Color, uint8_t Coverage) {
+    return Blend<uint32_t>(Color, Coverage);
+}
+
 using TPixels4 = uint32_t __attribute__((vector_size(16)));
 inline TPixels4 Shade4(QRgb Color, const uint8_t* Coverage) {
-    const TPixels4 C = {Coverage[0], Coverage[1], Coverage[2], Coverage[3]};
-    const TPixels4 A = C + (C >> 7);
-    const TPixels4 RB = ((Color & 0xFF00FF) * A + (kNavy & 0xFF00FF) * (256 - A)) >> 8;
-    const TPixels4 G = ((Color & 0x00FF00) * A + (kNavy & 0x00FF00) * (256 - A)) >> 8;
-    return 0xFF000000 | (RB & 0xFF00FF) | (G & 0x00FF00);
+    return Blend(Color, TPixels4{Coverage[0], Coverage[1], Coverage[2], Coverage[3]});
 }
 
 // Shades the pixels of one 64-pixel word of a row where Free has its bits. Free pixels come
