@@ -55,7 +55,7 @@ TFixture& GrownInPanel(size_t Count) {
         Slot->Panel->setTankFont(TahomaFont(10));
         Slot->Panel->resize(kTankWidth, kTankHeight);
         Slot->Grown = GrowSimulation(Count, *Slot->Panel);
-        Slot->Panel->setPopulation(&Slot->Grown.Sim->Pop());
+        Slot->Panel->setPopulation(Slot->Grown.Sim->Pop());
     }
     return *Slot;
 }
@@ -148,7 +148,7 @@ void BM_Rescore(benchmark::State& State) {
     for (auto _ : State) {
         Sim.ChangeTarget(Targets[Turn++ % 2]);  // a real change every time
     }
-    Sim.ChangeTarget(std::string(TSimulation::kDefaultTarget));
+    Sim.ChangeTargetText(kDefaultTarget);
     SetPopulationCounters(State, Sim);
 }
 BENCHMARK(BM_Rescore)

@@ -64,11 +64,11 @@ void JsonStep(TOutput& Out, size_t Critter, size_t Step, const TLineage::TNode& 
 void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which, EFormat Format,
                   bool Colour) {
     const TPop& Pop = Sim.Pop();
-    if (Pop.Count() == 0 || !Pop.TracksLineage()) {
+    if (Pop.Count() == 0 || Sim.Ancestry() == nullptr) {
         return;
     }
     const size_t Critter = ChosenCritter(Pop, Which);
-    const auto Descent = Sim.Ancestry().Descent(Pop.LineOf(Critter));
+    const auto Descent = Sim.Ancestry()->Descent(Pop.Items(Critter).Genome);
     const TTargetScorer Scorer(Sim.Target());
     if (Format == EFormat::Table) {
         Out << "\nlineage of critter " << std::to_string(Critter)

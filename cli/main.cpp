@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "kelvor/version.h"
+#include "model/random.h"
 #include "run.h"
 #include "run_plan.h"
 #include "text_output.h"
@@ -15,11 +15,6 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
-
-uint32_t SeedFromClock() {
-    const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<uint32_t>(Ticks);
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ int main(int argc, char** argv) {
         Out << "kelvor-sim " << KELVOR_VERSION << '\n';
         return Out.Flush() ? 0 : 1;
     }
-    const uint32_t Seed = Plan.Seed ? *Plan.Seed : SeedFromClock();
+    const uint32_t Seed = Plan.Seed ? *Plan.Seed : kelvor::SeedFromClock();
     if (!Plan.Seed) {
         std::fprintf(stderr, "seed: %u\n", Seed);
     }

@@ -9,6 +9,7 @@
 #include "lineage_report.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/simulation.h"
+#include "model/target_text.h"
 #include "report.h"
 #include "svg_chart.h"
 
@@ -18,7 +19,7 @@ namespace {
 void Apply(const TEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
     switch (Event.Kind) {
         case TEvent::EKind::Target:
-            Sim.ChangeTarget(Event.Text);
+            Sim.ChangeTargetText(Event.Text);
             break;
         case TEvent::EKind::Food:
             Sim.ChangeFoodText(Event.Text);
@@ -35,7 +36,7 @@ void Apply(const TEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
 std::string MarkerLabel(const TEvent& Event) {
     switch (Event.Kind) {
         case TEvent::EKind::Target:
-            return "target=" + Event.Text;
+            return "target=" + TextToTargetBytes(Event.Text);
         case TEvent::EKind::Food:
             return "food=" + Event.Text;
         case TEvent::EKind::Plague:
@@ -51,8 +52,9 @@ class TChartRecorder {
 public:
     TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
         : Every(std::max<int64_t>(1, Plan.Cycles / 1000)), Last(Plan.Cycles) {
-        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" + Plan.Target +
-                      "\", food " + Plan.FoodText + (Plan.NoSelection ? ", no selection" : "");
+        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
+                      TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
+                      (Plan.NoSelection ? ", no selection" : "");
         for (const TEvent& Event : Plan.Events) {
             if (Event.Cycle <= Plan.Cycles) {
                 Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event)});

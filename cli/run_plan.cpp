@@ -3,8 +3,6 @@
 #include <charconv>
 #include <limits>
 
-#include "model/target_text.h"
-
 namespace kelvor::sim {
 namespace {
 
@@ -52,7 +50,7 @@ TEvent ReadEvent(std::string_view Text) {
         Event.Kind = TEvent::EKind::Plague;
     } else if (Action.starts_with("target=")) {
         Event.Kind = TEvent::EKind::Target;
-        Event.Text = TextToTargetBytes(After("target="));
+        Event.Text = std::string(After("target="));
     } else if (Action.starts_with("food=")) {
         Event.Kind = TEvent::EKind::Food;
         Event.Text = std::string(After("food="));
@@ -123,7 +121,7 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
             Plan.Every =
                 ReadWhole<int64_t>(Value(), 1, std::numeric_limits<int64_t>::max(), "--every");
         } else if (Name == "--target") {
-            Plan.Target = TextToTargetBytes(Value());
+            Plan.Target = std::string(Value());
         } else if (Name == "--food") {
             Plan.FoodText = std::string(Value());
         } else if (Name == "--tank") {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvor/defaults.h"
+
 namespace kelvor::sim {
 
 enum class EFormat { Table, Csv, Jsonl };
@@ -16,7 +18,7 @@ struct TEvent {
     enum class EKind { Target, Food, Plague, Tank };
     int64_t Cycle = 1;
     EKind Kind = EKind::Plague;
-    std::string Text;  // the target's bytes, or the food text as typed
+    std::string Text;  // the target or the food text as typed
     int32_t Width = 0;
     int32_t Height = 0;
 };
@@ -25,10 +27,10 @@ struct TEvent {
 struct TRunPlan {
     std::optional<uint32_t> Seed;
     int64_t Cycles = 1000;
-    std::string Target = "Zuppel was wrong.";
-    std::string FoodText = "80";
-    int32_t TankWidth = 643;
-    int32_t TankHeight = 344;
+    std::string Target = std::string(kDefaultTarget);  // as typed
+    std::string FoodText = std::string(kDefaultFoodText);
+    int32_t TankWidth = kDefaultTankWidth;
+    int32_t TankHeight = kDefaultTankHeight;
     std::vector<TEvent> Events;  // in the order given
     int64_t Every = 1;
     EFormat Format = EFormat::Table;

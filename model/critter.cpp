@@ -17,34 +17,24 @@ bool IsAsciiLetter(char C) {
 }  // namespace
 
 void TCritter::CalcFitness(const TTargetScorer& Scorer) {
-    if (Scorer.Stamp() == 0) {
-        Fitness = Scorer.Fitness(Genome.View());
-        return;
-    }
-    TGenome::TCachedFitness& Cache = Genome.FitnessCache();
-    if (Cache.Stamp != Scorer.Stamp()) {
-        Cache.Value = Scorer.Fitness(Genome.View());
-        Cache.Stamp = Scorer.Stamp();
-    }
-    Fitness = Cache.Value;
+    Fitness = Scorer.Fitness(Genome.View());
 }
 
 int32_t TCritter::RandomPos(TRandom& Random, int32_t Limit) {
     return Random.Random(Limit - 2 * kMargin) + kMargin;
 }
 
-TGenome TCritter::Mutate(TRandom& Random, const TGenome& S) {
+std::optional<std::string> TCritter::Mutate(TRandom& Random, std::string_view Bytes) {
     if (Random.RandomReal() >= kMutationChance) {
-        return S;
+        return std::nullopt;
     }
-    const std::string_view Bytes = S.View();
     const size_t N = Bytes.size();
     const int32_t Count = static_cast<int32_t>(N);
     std::string Result(Bytes);
     switch (Random.Random(4)) {
         case kInsert: {
             if (N >= kLongestGenome) {
-                return S;
+                return std::nullopt;
             }
             const size_t D = static_cast<size_t>(Random.Random(Count + 1));
             Result.insert(Result.begin() + static_cast<std::ptrdiff_t>(D), RandomChar(Random));
@@ -52,7 +42,7 @@ TGenome TCritter::Mutate(TRandom& Random, const TGenome& S) {
         }
         case kDelete: {
             if (N <= 1) {
-                return S;
+                return std::nullopt;
             }
             Result.erase(static_cast<size_t>(Random.Random(Count)), 1);
             break;
@@ -61,7 +51,7 @@ TGenome TCritter::Mutate(TRandom& Random, const TGenome& S) {
             const size_t P = static_cast<size_t>(Random.Random(Count));
             const char C = RandomChar(Random);
             if (P >= N) {
-                return S;  // an empty genome has no character to replace
+                return std::nullopt;  // an empty genome has no character to replace
             }
             Result[P] = C;
             break;
@@ -69,16 +59,16 @@ TGenome TCritter::Mutate(TRandom& Random, const TGenome& S) {
         default: {
             const size_t P = static_cast<size_t>(Random.Random(Count));
             if (P >= N || !IsAsciiLetter(Result[P])) {
-                return S;
+                return std::nullopt;
             }
             Result[P] = static_cast<char>(Result[P] ^ 0x20);
             break;
         }
     }
     if (Result == Bytes) {
-        return S;  // a replacement by the same character: keep sharing
+        return std::nullopt;  // a replacement by the same character
     }
-    return TGenome(Result);
+    return Result;
 }
 
 TColor TCritter::MutateColor(TRandom& Random, TColor C) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "clamp.h"
 #include "genome.h"
@@ -49,8 +52,9 @@ public:
 
     // A coordinate inside a span of Limit pixels, 5 pixels clear of either end.
     static int32_t RandomPos(TRandom& Random, int32_t Limit);
-    // Nine times in ten S itself; otherwise S with at most one random edit.
-    static TGenome Mutate(TRandom& Random, const TGenome& S);
+    // Nine times in ten nothing: the child keeps S. Otherwise the bytes of S after one random
+    // edit, or nothing when the edit leaves S as it was.
+    static std::optional<std::string> Mutate(TRandom& Random, std::string_view S);
     static TColor MutateColor(TRandom& Random, TColor C);
 };
 

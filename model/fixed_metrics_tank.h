@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelvor/defaults.h"
 #include "tank.h"
 
 namespace kelvor {
@@ -9,10 +10,7 @@ namespace kelvor {
 // in a label's own font 8 x 15.
 class TFixedMetricsTank final : public TTank {
 public:
-    static constexpr int32_t kDefaultWidth = 643;
-    static constexpr int32_t kDefaultHeight = 344;
-
-    TFixedMetricsTank(int32_t Width = kDefaultWidth, int32_t Height = kDefaultHeight)
+    TFixedMetricsTank(int32_t Width = kDefaultTankWidth, int32_t Height = kDefaultTankHeight)
         : W(Width), H(Height) {}
 
     void Resize(int32_t Width, int32_t Height) {

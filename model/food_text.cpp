@@ -1,5 +1,7 @@
 #include "food_text.h"
 
+#include "kelvor/defaults.h"
+
 namespace kelvor {
 namespace {
 

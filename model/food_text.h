@@ -11,8 +11,7 @@ namespace kelvor {
 // "0X", and nothing after. Anything else, or a value out of range, is no integer.
 std::optional<int32_t> ReadInteger(std::string_view Text);
 
-// The food supply a text gives: its integer, or 80 when it is none.
-inline constexpr int32_t kDefaultFood = 80;
+// The food supply a text gives: its integer, or the default supply when it is none.
 int32_t ReadFoodText(std::string_view Text);
 
 }  // namespace kelvor

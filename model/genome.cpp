@@ -6,12 +6,12 @@
 
 namespace kelvor {
 
-TGenome::TGenome(std::string_view Bytes) {
+TGenome::TGenome(std::string_view Bytes, uint64_t Key) {
     void* Memory = std::malloc(sizeof(TRep) + Bytes.size());
     if (Memory == nullptr) {
         throw std::bad_alloc();
     }
-    Rep = new (Memory) TRep{1, static_cast<uint32_t>(Bytes.size()), {}, {}};
+    Rep = new (Memory) TRep{1, static_cast<uint32_t>(Bytes.size()), Key};
     if (!Bytes.empty()) {
         std::memcpy(Rep->Bytes(), Bytes.data(), Bytes.size());
     }
@@ -30,12 +30,10 @@ size_t TGenome::Length() const {
     return Rep == nullptr ? 0 : Rep->Length;
 }
 
-TGenome::TCachedFitness& TGenome::FitnessCache() const {
-    return Rep->Fitness;
+uint64_t TGenome::Key() const {
+    return Rep == nullptr ? 0 : Rep->Key;
 }
-TGenome::TCachedExtent& TGenome::ExtentCache() const {
-    return Rep->Extent;
-}
+
 uint32_t TGenome::ShareCount() const {
     return Rep == nullptr ? 0 : Rep->Refs;
 }

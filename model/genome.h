@@ -7,12 +7,13 @@
 namespace kelvor {
 
 // A critter's genome: an immutable byte string shared by every critter that carries it. Nine
-// births in ten copy the parent's genome unchanged, so sharing keeps a million critters small,
-// and what is worked out once about a genome (its fitness against a target, its label's
-// extent) is kept with it for all of them.
+// births in ten copy the parent's genome unchanged, so sharing keeps a million critters small.
+// Its key names these bytes for as long as any critter carries them: the population that made
+// the genome gives each one a key of its own, never used twice in a run, so that whoever keeps
+// something about a genome (the tank's rendered text, a line of descent) can file it there.
 class TGenome {
 public:
-    explicit TGenome(std::string_view Bytes);
+    explicit TGenome(std::string_view Bytes, uint64_t Key = 0);
     TGenome(const TGenome& Other) noexcept : Rep(Other.Rep) { Retain(); }
     TGenome(TGenome&& Other) noexcept : Rep(Other.Rep) { Other.Rep = nullptr; }
     TGenome& operator=(const TGenome& Other) noexcept {
@@ -34,37 +35,26 @@ public:
     std::string_view View() const;
     std::string Str() const { return std::string(View()); }
     size_t Length() const;
+    uint64_t Key() const;
 
     friend bool operator==(const TGenome& A, const TGenome& B) { return A.View() == B.View(); }
     friend bool operator==(const TGenome& A, std::string_view B) { return A.View() == B; }
-
-    // A value worked out from the bytes alone, kept under a stamp that says what it was
-    // worked out for; Stamp 0 means none.
-    struct TCachedFitness {
-        uint64_t Stamp = 0;
-        double Value = 0.0;
-    };
-    struct TCachedExtent {
-        uint64_t Stamp = 0;
-        int32_t Width = 0;
-        int32_t Height = 0;
-    };
-    TCachedFitness& FitnessCache() const;
-    TCachedExtent& ExtentCache() const;
+    // Whether the two carry the very same shared bytes, not only equal ones.
+    bool SharesWith(const TGenome& Other) const { return Rep == Other.Rep; }
 
     // Asks for the shared bytes and count to be brought into the cache ahead of a release.
     void Prefetch() const { __builtin_prefetch(Rep, 1); }
 
-    // How many critters share these bytes; for tests and measurements.
+    // How many holders share these bytes.
     uint32_t ShareCount() const;
 
 private:
-    // Reference counts are plain integers: the simulation runs on one thread.
+    // Reference counts are plain integers: genomes are made, copied and dropped on the
+    // simulation's own thread only (helper threads that score critters only read the bytes).
     struct TRep {
         uint32_t Refs;
         uint32_t Length;
-        TCachedFitness Fitness;
-        TCachedExtent Extent;
+        uint64_t Key;
         char* Bytes() { return reinterpret_cast<char*>(this + 1); }
     };
     void Retain() const noexcept {

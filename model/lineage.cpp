@@ -4,43 +4,65 @@
 
 namespace kelvor {
 
-TLineage::TLine TLineage::Allocate(TNode Node) {
+uint32_t TLineage::Allocate(TNode Node) {
+    const uint64_t Key = Node.Genome.Key();
+    uint32_t Index;
     if (!Free.empty()) {
-        const TLine Line = Free.back();
+        Index = Free.back();
         Free.pop_back();
-        Nodes[Line] = std::move(Node);
-        return Line;
+        Nodes[Index] = std::move(Node);
+    } else {
+        Index = static_cast<uint32_t>(Nodes.size());
+        Nodes.push_back(std::move(Node));
     }
-    Nodes.push_back(std::move(Node));
-    return static_cast<TLine>(Nodes.size() - 1);
+    ByKey.emplace(Key, Index);
+    return Index;
 }
 
-TLineage::TLine TLineage::Root(const TGenome& Genome, int64_t Cycle) {
-    return Allocate(TNode{kNone, Genome, Cycle, 1});
-}
-
-TLineage::TLine TLineage::Child(TLine Parent, const TGenome& ChildGenome, int64_t Cycle) {
-    Retain(Parent);
-    if (Nodes[Parent].Genome == ChildGenome) {
-        return Parent;
+void TLineage::Root(const TGenome& Genome, int64_t Cycle) {
+    if (!ByKey.contains(Genome.Key())) {
+        Allocate(TNode{Genome, Cycle, kNone, 0});
     }
-    return Allocate(TNode{Parent, ChildGenome, Cycle, 1});
 }
 
-void TLineage::Release(TLine Line) {
+void TLineage::Mutant(const TGenome& Parent, const TGenome& Child, int64_t Cycle) {
+    const auto Found = ByKey.find(Parent.Key());
+    const uint32_t ParentIndex = Found == ByKey.end() ? kNone : Found->second;
+    if (ParentIndex != kNone) {
+        ++Nodes[ParentIndex].Children;
+    }
+    Allocate(TNode{Child, Cycle, ParentIndex, 0});
+}
+
+void TLineage::Release(uint32_t Index) {
     // A long line dies out node by node, without recursion.
-    while (Line != kNone && --Nodes[Line].Refs == 0) {
-        const TLine Parent = Nodes[Line].Parent;
-        Nodes[Line] = TNode{kNone, Nothing, 0, 0};
-        Free.push_back(Line);
-        Line = Parent;
+    while (Index != kNone && Unused(Nodes[Index])) {
+        TNode& Node = Nodes[Index];
+        const uint32_t Parent = Node.Parent;
+        ByKey.erase(Node.Genome.Key());
+        Node = TNode{Nothing, 0, kNone, 0};
+        Free.push_back(Index);
+        if (Parent != kNone) {
+            --Nodes[Parent].Children;
+        }
+        Index = Parent;
     }
 }
 
-std::vector<const TLineage::TNode*> TLineage::Descent(TLine Line) const {
+void TLineage::Prune() {
+    for (uint32_t Index = 0; Index < Nodes.size(); ++Index) {
+        if (!Nodes[Index].Genome.SharesWith(Nothing) && Unused(Nodes[Index])) {
+            Release(Index);
+        }
+    }
+}
+
+std::vector<const TLineage::TNode*> TLineage::Descent(const TGenome& Genome) const {
     std::vector<const TNode*> Chain;
-    for (; Line != kNone; Line = Nodes[Line].Parent) {
-        Chain.push_back(&Nodes[Line]);
+    const auto Found = ByKey.find(Genome.Key());
+    for (uint32_t Index = Found == ByKey.end() ? kNone : Found->second; Index != kNone;
+         Index = Nodes[Index].Parent) {
+        Chain.push_back(&Nodes[Index]);
     }
     std::reverse(Chain.begin(), Chain.end());
     return Chain;

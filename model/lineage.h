@@ -1,45 +1,54 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "genome.h"
 
 namespace kelvor {
 
-// The line of descent of the living critters. A node is a genome as it first appeared: the
-// seed, or a child whose genome differs from its parent's. A child that carries its parent's
-// genome shares its parent's node. A node lives while any living critter descends from it, so
-// lines that die out are released and memory is bounded by the living population and the depth
-// of their shared history, not by the number of births.
+// The line of descent of the living critters. A node is a genome as it first appeared: a
+// critter placed from nothing, or a child whose genome differs from its parent's. A child that
+// carries its parent's genome carries its node too, so a node is filed under its genome's key
+// and every critter finds its own through its genome. A node lives while some living critter
+// carries its genome or descends from it; lines that die out are released, so memory is bounded
+// by the living population and the depth of their shared history, not by the number of births.
 class TLineage {
 public:
-    using TLine = uint32_t;  // a node's handle
-    static constexpr TLine kNone = UINT32_MAX;
-
     struct TNode {
-        TLine Parent = kNone;
         TGenome Genome;
         int64_t BornInCycle = 0;
-        uint32_t Refs = 0;
+        uint32_t Parent = kNone;
+        uint32_t Children = 0;  // nodes whose parent this is
     };
 
-    TLine Root(const TGenome& Genome, int64_t Cycle);
-    // The line of a child of Parent: Parent's own when the genome did not change.
-    TLine Child(TLine Parent, const TGenome& ChildGenome, int64_t Cycle);
-    void Retain(TLine Line) { ++Nodes[Line].Refs; }
-    // One critter less on this line; nodes no one descends from any more are freed.
-    void Release(TLine Line);
+    // A critter placed with no parent; a genome that already has a node keeps it.
+    void Root(const TGenome& Genome, int64_t Cycle);
+    // A child whose genome is new: a node under the parent's.
+    void Mutant(const TGenome& Parent, const TGenome& Child, int64_t Cycle);
+    // Releases the nodes of genomes no critter carries any more, that no living line passes
+    // through: call it after critters have died.
+    void Prune();
 
-    // The nodes from the oldest ancestor down to Line.
-    std::vector<const TNode*> Descent(TLine Line) const;
-    size_t LiveNodes() const { return Nodes.size() - Free.size(); }
+    // The nodes from the oldest ancestor down to the one of Genome; empty for a genome that has
+    // none.
+    std::vector<const TNode*> Descent(const TGenome& Genome) const;
+    size_t LiveNodes() const { return ByKey.size(); }
 
 private:
-    TLine Allocate(TNode Node);
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t Allocate(TNode Node);
+    // Whether nothing but this lineage holds the node's genome and no node descends from it.
+    bool Unused(const TNode& Node) const {
+        return Node.Children == 0 && Node.Genome.ShareCount() == 1;
+    }
+    void Release(uint32_t Index);
+
     std::vector<TNode> Nodes;
-    std::vector<TLine> Free;
-    const TGenome Nothing{""};  // what a freed node holds, so that freeing allocates nothing
+    std::vector<uint32_t> Free;
+    std::unordered_map<uint64_t, uint32_t> ByKey;  // a genome's key to its node
+    const TGenome Nothing{""};                     // what a freed node holds
 };
 
 }  // namespace kelvor

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace kelvor {
 namespace {
@@ -16,33 +15,45 @@ void SetExtent(TCritterLabel& Label, TExtent Extent) {
     Label.Height = Held(Extent.Height);
 }
 
+TExtent ExtentOf(const TCritterLabel& Label) {
+    return {Label.Width, Label.Height};
+}
+
 }  // namespace
 
 TCritter& TPop::AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env) {
-    TCritter& C = Append(TGenome(Genome));
+    TCritter& C = Append(NewGenome(Genome));
     // The label first sizes itself in the tank's font, and the place is drawn for that size.
     C.Label.Font = TLabelFont{};
-    SetExtent(C.Label, MeasureLabel(C.Genome, C.Label.Font, Env));
+    SetExtent(C.Label, Env.Tank.TextExtent(C.Genome.View(), C.Label.Font));
     C.Label.Top = TCritter::RandomPos(Env.Random, Env.Tank.Height() - C.Label.Height);
     C.Label.Left = TCritter::RandomPos(Env.Random, Env.Tank.Width() - C.Label.Width);
     // Only then does it take its own font, keeping its place.
     C.Label.Font = kCritterFont;
-    SetExtent(C.Label, MeasureLabel(C.Genome, C.Label.Font, Env));
+    SetExtent(C.Label, Env.Tank.TextExtent(C.Genome.View(), C.Label.Font));
     C.CalcFitness(Env.Scorer);
     C.Age = 0;
     C.Energy = Energy;
     C.DX = 0;
     C.DY = 0;
-    if (Lineage != nullptr) {
-        Lines.push_back(Lineage->Root(C.Genome, Env.Cycle));
+    if (Env.Ancestry != nullptr) {
+        Env.Ancestry->Root(C.Genome, Env.Cycle);
     }
     return C;
 }
 
 TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
-    // The child's genome is drawn before the vector may grow and move the parent.
-    TGenome ChildGenome = TCritter::Mutate(Env.Random, Items(ParentIndex).Genome);
-    TCritter& Child = Append(std::move(ChildGenome));
+    if (BreedUnscored(ParentIndex, Env)) {
+        Critters.back().CalcFitness(Env.Scorer);
+    }
+    return Critters.back();
+}
+
+bool TPop::BreedUnscored(size_t ParentIndex, const TEnvironment& Env) {
+    // The child's genome is drawn before the storage may grow and move the parent.
+    const std::optional<std::string> Mutated =
+        TCritter::Mutate(Env.Random, Items(ParentIndex).Genome.View());
+    TCritter& Child = Append(Mutated ? NewGenome(*Mutated) : Items(ParentIndex).Genome);
     const TCritter& Parent = Items(ParentIndex);
     const TCritterLabel& P = Parent.Label;
     // The label's extent in the tank's font, which it has until its font is set below, is
@@ -55,24 +66,29 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
     Child.Label.Left = P.Left;
     Child.Label.Font =
         TLabelFont{TCritter::MutateColor(Env.Random, P.Font.Color), P.Font.Size, P.Font.Bold, true};
-    SetExtent(Child.Label, MeasureLabel(Child.Genome, Child.Label.Font, Env));
-    Child.CalcFitness(Env.Scorer);
+    // The same text in the same face has the same extent, whatever its colour.
+    const bool SameText = !Mutated && SameFace(Child.Label.Font, P.Font);
+    SetExtent(Child.Label,
+              SameText ? ExtentOf(P) : Env.Tank.TextExtent(Child.Genome.View(), Child.Label.Font));
+    if (!Mutated) {
+        Child.Fitness = Parent.Fitness;
+    }
     Child.Age = 0;
     Child.Energy = Parent.Energy;
     Child.DX = Parent.DX;
     Child.DY = Parent.DY;
-    if (Lineage != nullptr) {
-        Lines.push_back(Lineage->Child(Lines[ParentIndex], Child.Genome, Env.Cycle));
+    if (Mutated && Env.Ancestry != nullptr) {
+        Env.Ancestry->Mutant(Parent.Genome, Child.Genome, Env.Cycle);
     }
-    return Child;
+    return Mutated.has_value();
 }
 
 TCritter& TPop::Append(TGenome Genome) {
-    // Sweeps free slots at the front every cycle and births take as many at the end. The
-    // living move down into the front once it holds a quarter as many slots as there are
-    // critters, so that the population never spreads over much more memory than it fills; or
-    // sooner, when the storage is full and the front holds an eighth of it. Otherwise the
-    // storage grows as vectors do.
+    // A cycle that rewrites the population in one pass frees slots at the front, and births
+    // take as many at the end. The living move down into the front once it holds a quarter as
+    // many slots as there are critters, so that the population never spreads over much more
+    // memory than it fills; or sooner, when the storage is full and the front holds an eighth
+    // of it. Otherwise the storage grows as vectors do.
     const bool Full = Critters.size() == Critters.capacity();
     if (First > 0 && (First >= Count() / 4 || (Full && First >= Critters.capacity() / 8))) {
         std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
@@ -105,51 +121,6 @@ void TPop::UpdateFitnessAfterAppend() {
     AveFitness = FitnessSum / static_cast<double>(Count());
 }
 
-void TPop::Rescore(const TTargetScorer& Scorer) {
-    for (size_t I = 0; I < Count(); ++I) {
-        Items(I).CalcFitness(Scorer);
-    }
-}
-
-void TPop::TrackLineage(TLineage& NewLineage) {
-    Lineage = &NewLineage;
-    Lines.clear();
-    for (const TCritter& C : All()) {
-        Lines.push_back(Lineage->Root(C.Genome, 0));
-    }
-}
-
-void TPop::DeleteLinesAt(const std::vector<uint32_t>& Dead) {
-    if (Lineage == nullptr) {
-        return;
-    }
-    size_t Next = 0;
-    size_t Kept = 0;
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        if (Next < Dead.size() && Dead[Next] == I) {
-            Lineage->Release(Lines[I]);
-            ++Next;
-        } else {
-            Lines[Kept++] = Lines[I];
-        }
-    }
-    Lines.resize(Kept);
-}
-
-void TPop::DeleteOldest(size_t Count) {
-    if (Lineage != nullptr) {
-        for (size_t I = 0; I < Count; ++I) {
-            Lineage->Release(Lines[I]);
-        }
-        Lines.erase(Lines.begin(), Lines.begin() + static_cast<std::ptrdiff_t>(Count));
-    }
-    // Their slots join the empty ones before the first.
-    for (size_t I = 0; I < Count; ++I) {
-        const TGenome Released = std::move(Items(I).Genome);
-    }
-    First += Count;
-}
-
 size_t TPop::OldestOfTheBest() const {
     size_t Best = 0;
     for (size_t I = 1; I < Count(); ++I) {
@@ -160,33 +131,28 @@ size_t TPop::OldestOfTheBest() const {
     return Best;
 }
 
-void TPop::TakeSurvey(double BirthEnergy, TSurvey& Survey) const {
-    Survey.Breeders.clear();
-    double Sum = 0.0;
-    for (size_t I = 0; I < Count(); ++I) {
-        const TCritter& C = Items(I);
-        Sum += C.Fitness;
-        if (C.Energy >= BirthEnergy) {
-            Survey.Breeders.push_back(static_cast<uint32_t>(I));
+void TPop::DeleteAt(std::span<const uint32_t> Indices) {
+    size_t Next = 0;
+    size_t Kept = First;
+    for (size_t Slot = First; Slot < Critters.size(); ++Slot) {
+        if (Next < Indices.size() && Indices[Next] == Slot - First) {
+            ++Next;
+            continue;
         }
+        if (Kept != Slot) {
+            Critters[Kept] = std::move(Critters[Slot]);
+        }
+        ++Kept;
     }
-    Survey.FitnessSum = Sum;
+    Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Kept), Critters.end());
 }
 
-TExtent TPop::MeasureLabel(const TGenome& Genome, const TLabelFont& Font,
-                           const TEnvironment& Env) const {
-    if (Env.ExtentStamp == 0 || Font.Size != kCritterFont.Size || Font.Bold != kCritterFont.Bold ||
-        !Font.Own) {
-        return Env.Tank.TextExtent(Genome.View(), Font);
+void TPop::DeleteOldest(size_t Count) {
+    // Their slots join the free ones before the first.
+    for (size_t I = 0; I < Count; ++I) {
+        const TGenome Released = std::move(Items(I).Genome);
     }
-    // Every critter's label has the same font but for its colour, which does not change the
-    // extent; so it is measured once per genome.
-    TGenome::TCachedExtent& Cache = Genome.ExtentCache();
-    if (Cache.Stamp != Env.ExtentStamp) {
-        const TExtent E = Env.Tank.TextExtent(Genome.View(), Font);
-        Cache = {Env.ExtentStamp, E.Width, E.Height};
-    }
-    return {Cache.Width, Cache.Height};
+    First += Count;
 }
 
 }  // namespace kelvor

@@ -1,5 +1,6 @@
 #include "random.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,10 @@ uint32_t TRandom::NextScripted() {
         throw std::logic_error("scripted random source ran out at draw " + std::to_string(Draws));
     }
     return Script[ScriptPos++];
+}
+
+uint32_t SeedFromClock() {
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 uint32_t OutputForRandom(int32_t K, int32_t N) {

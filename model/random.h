@@ -66,6 +66,9 @@ private:
     uint64_t Draws = 0;
 };
 
+// A seed for a run nobody asked to replay: the low 32 bits of the monotonic clock's count.
+uint32_t SeedFromClock();
+
 // The 32-bit output that makes Random(N) give K, and the one that makes RandomReal give at
 // least R: what a test scripts to force a draw.
 uint32_t OutputForRandom(int32_t K, int32_t N);

@@ -4,54 +4,69 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "cycle.h"
+#include "kelvor/defaults.h"
 #include "population.h"
 #include "random.h"
-#include "readouts.h"
 #include "tank.h"
 #include "target_scorer.h"
 
 namespace kelvor {
 
+// What a tick of the clock changed, for the read-outs and the tank.
+struct TTickReport {
+    TCycleReport Cycle;
+    // The labels moved: the tank must be drawn again.
+    bool Redraw = true;
+};
+
+// How a simulation runs its cycle: the fast engine, or the rules it is held to.
+enum class ECycleForm { Fast, Rules };
+
+struct TSimulationOptions {
+    ECycleForm Form = ECycleForm::Fast;
+    unsigned Threads = 0;  // that score critters side by side; 0: every core
+    // The births phase stops breeding once the population holds this many critters.
+    size_t MaxPopulation = 1'000'000;
+};
+
 // The whole simulation state, and what can be done to it: the clock's cycle, the plague and
-// the user's edits of the target and the food supply.
+// the user's edits of the target and the food supply. It calls out to nothing: whoever drives
+// it reads what changed from what each call returns, and the state through const references.
 class TSimulation {
 public:
-    static constexpr std::string_view kDefaultTarget = "Zuppel was wrong.";
     static constexpr std::string_view kSeedGenome = "a";
     static constexpr double kSeedEnergy = 2.5;
-    // The births phase stops breeding once the population holds this many critters.
-    static constexpr size_t MaxPopulation = 1'000'000;
+    static constexpr size_t MaxPopulation = TSimulationOptions{}.MaxPopulation;
     static constexpr size_t kPlagueSurvivors = 5;
-    static constexpr double kBirthEnergy = 10.0;
-    static constexpr double kGainCap = 2.0;
-    static constexpr double kUpkeep = 1.0;
-    static constexpr int32_t kOldAge = 30;
-    static constexpr double kAgeDeathDraw = 0.75;
 
-    // The default state: an empty population against Target, no cycles or births yet, and the
-    // default food supply. A tank must be attached before critters are added.
-    explicit TSimulation(uint32_t Seed, std::string Target = std::string(kDefaultTarget))
-        : TSimulation(TRandom(Seed), std::move(Target)) {}
+    // The default state: an empty population against the target typed as TargetText, no
+    // cycles or births yet, and the default food supply. A tank must be attached before
+    // critters are added.
+    explicit TSimulation(uint32_t Seed, std::string_view TargetText = kDefaultTarget)
+        : TSimulation(TRandom(Seed), TargetText) {}
     // The same with a random source of the caller's, such as a scripted one.
-    TSimulation(TRandom Source, std::string Target);
+    TSimulation(TRandom Source, std::string_view TargetText, TSimulationOptions Options = {});
+    ~TSimulation();
 
-    void AttachTank(TTank& Tank);
-    void SetReadouts(TReadouts* Readouts) { Shown = Readouts; }
+    // The tank the critters live in, for the simulation's whole life.
+    void AttachTank(const TTank& Tank);
 
     void AddCritter(std::string_view Genome, double Energy);
     void AddSeedCritter() { AddCritter(kSeedGenome, kSeedEnergy); }
 
     // One cycle: the average, births, feeding and movement, deaths.
-    void RunCycle();
+    TCycleReport RunCycle();
     // One tick of the clock: a cycle, then one more completed cycle counted.
-    void Tick();
-    // Deletes the oldest critters until at most five are left.
-    void Plague();
-    // The target edit: a text that differs from the target replaces it and every critter is
-    // scored anew; the same text changes nothing. Returns whether it rescored.
-    bool ChangeTarget(std::string Text);
+    TTickReport Tick();
+    // Deletes the oldest critters until at most five are left; returns whether any died.
+    bool Plague();
+    // The target edit, as typed (UTF-8): a text that differs from the target replaces it and
+    // every critter is scored anew; the same text changes nothing. Returns whether it rescored.
+    bool ChangeTargetText(std::string_view Text);
+    // The same with the target's bytes themselves.
+    bool ChangeTarget(std::string Bytes);
     // The food edit: the text's integer, or the default supply when it is none.
     void ChangeFoodText(std::string_view Text);
 
@@ -60,48 +75,35 @@ public:
     // it is, so a seed gives a run to compare with. Ancestry keeps the line of descent of the
     // living; ask for it before adding critters to have it from the seed.
     void SetSelection(bool On) { Selection = On; }
-    void TrackAncestry() { Population.TrackLineage(LineageOfLiving); }
-    const TLineage& Ancestry() const { return LineageOfLiving; }
+    void TrackAncestry();
+    const TLineage* Ancestry() const { return Lineage.get(); }
 
     int64_t Cycles() const { return CyclesDone; }
     int64_t Births() const { return BirthsSoFar; }
     const std::string& Target() const { return Scorer.Target(); }
     int32_t Food() const { return FoodSupply; }
     const TPop& Pop() const { return Population; }
-    // For setting up a state by hand; what the simulation kept about the population is
-    // dropped, since the caller may change anything.
-    TPop& Pop() {
-        SurveyFresh = false;
-        return Population;
-    }
+    // For setting up a state by hand.
+    TPop& Pop() { return Population; }
     TRandom& Random() { return Source; }
+    // What placing a critter by hand draws on.
+    TEnvironment Environment();
 
 private:
-    TEnvironment Environment();
-    void UpdateAverage();
-    void BirthsPhase();
-    void FeedingAndDeathsPhases();
-    void Forget() { SurveyFresh = false; }
+    TCycleWorld World();
+    const TTank& AttachedTank() const;
 
     int64_t CyclesDone = 0;
     int64_t BirthsSoFar = 0;
-    uint64_t TargetStamp = 1;
     TTargetScorer Scorer;
-    int32_t FoodSupply;
+    int32_t FoodSupply = kDefaultFood;
     TPop Population;
     TRandom Source;
-    TTank* Tank = nullptr;
-    uint64_t TankStamp = 0;
-    TReadouts* Shown = nullptr;
+    const TTank* Tank = nullptr;
     bool Selection = true;
-    TLineage LineageOfLiving;
-    // The last cycle's deaths phase surveys the survivors for the next cycle's average and
-    // births; anything else that changes the population or its fitness makes it stale.
-    TSurvey Survey;
-    bool SurveyFresh = false;
-    // The feeding draws of a cycle, kept between cycles to spare the allocation.
-    std::unique_ptr<uint32_t[]> FeedingOutputs;
-    size_t OutputRoom = 0;
+    size_t Ceiling;
+    std::unique_ptr<TLineage> Lineage;
+    std::unique_ptr<TCycleEngine> Engine;
 };
 
 }  // namespace kelvor

@@ -39,12 +39,15 @@ public:
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
 
-    // The extent of Text drawn in Font. It depends on nothing but the two, so a caller may
-    // keep what it was told.
+    // The extent of Text drawn in Font. It depends on the text and the font's face (its own
+    // or the tank's, size and weight) alone, never on the colour, and does not change while the
+    // tank lives: what was measured once holds for the same text in the same face.
     virtual TExtent TextExtent(std::string_view Text, const TLabelFont& Font) const = 0;
-
-    // Labels were added, moved or removed.
-    virtual void Invalidate() {}
 };
+
+// Whether two fonts give every text the same extent: the same face at the same size and weight.
+constexpr bool SameFace(const TLabelFont& A, const TLabelFont& B) {
+    return A.Own == B.Own && A.Size == B.Size && A.Bold == B.Bold;
+}
 
 }  // namespace kelvor

@@ -5,8 +5,6 @@
 #include <QSvgRenderer>
 
 QIcon KelvorIcon() {
-    // The picture is a resource of a static library, which the linker keeps only when asked.
-    Q_INIT_RESOURCE(kelvor);
     QSvgRenderer Picture(QStringLiteral(":/icons/org.kelvor.Kelvor.svg"));
     QIcon Icon;
     if (!Picture.isValid()) {

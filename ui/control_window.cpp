@@ -2,44 +2,29 @@
 
 #include <QLocale>
 #include <QScreen>
-#include <chrono>
 
 #include "model/fixed_format.h"
-#include "model/target_text.h"
+#include "simulation_host.h"
 #include "ui_control_window.h"
 #include "window_fonts.h"
 
-namespace {
-
-uint32_t SeedFromClock() {
-    // The low 32 bits of the monotonic clock's count.
-    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-std::string TextBytes(const QString& Text) {
-    return kelvor::TextToTargetBytes(Text.toUtf8().toStdString());
-}
-
-}  // namespace
-
-TForm1::TForm1(std::optional<uint32_t> Seed, QWidget* parent)
-    : QWidget(parent), Timer1(new QTimer(this)), Components(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), Components(std::make_unique<Ui::TForm1>()) {
     Components->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(ControlFont());
-    Timer1->setInterval(kTickMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    FormCreate(Seed);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate(std::optional<uint32_t> Seed) {
-    Sim = std::make_unique<kelvor::TSimulation>(Seed ? *Seed : SeedFromClock(),
-                                                TextBytes(Components->edTarget1->text()));
-    Sim->SetReadouts(this);
+QString TForm1::targetText() const {
+    return Components->edTarget1->text();
+}
+
+void TForm1::attach(TSimulationHost& NewHost) {
+    Host = &NewHost;
+    connect(Host, &TSimulationHost::cycleRan, this, &TForm1::showCycle);
 }
 
 void TForm1::showCentred() {
@@ -51,20 +36,33 @@ void TForm1::showCentred() {
 }
 
 void TForm1::edTarget1Change() {
-    Sim->ChangeTarget(TextBytes(Components->edTarget1->text()));
+    if (Host != nullptr) {
+        Host->changeTargetText(Components->edTarget1->text());
+    }
 }
 
 void TForm1::edFood1Change() {
-    Sim->ChangeFoodText(Components->edFood1->text().toUtf8().toStdString());
+    if (Host != nullptr) {
+        Host->changeFoodText(Components->edFood1->text());
+    }
 }
 
 void TForm1::btPlagueClick() {
-    Sim->Plague();
+    if (Host != nullptr) {
+        Host->plague();
+    }
 }
 
-void TForm1::Timer1Timer() {
-    Sim->Tick();
-    Components->edCycles->setText(QString::number(Sim->Cycles()));
+void TForm1::showCycle(const kelvor::TTickReport& Report) {
+    const kelvor::TSimulation& Sim = Host->simulation();
+    ShowAveFitness(Report.Cycle.AveFitness);
+    if (Report.Cycle.AnyBirth) {
+        Components->edBirths->setText(QString::number(Sim.Births()));
+    }
+    if (Report.Cycle.Fed > 0) {
+        Components->edPop1->setText(QString::number(Report.Cycle.Fed));
+    }
+    Components->edCycles->setText(QString::number(Sim.Cycles()));
 }
 
 void TForm1::ShowAveFitness(double AveFitness) {
@@ -73,12 +71,4 @@ void TForm1::ShowAveFitness(double AveFitness) {
     Components->AveFitness1->setText(Text);
     // The taskbar shows this window's title; it carries the average while minimised.
     setWindowTitle(isMinimized() ? QStringLiteral("Kelvor ") + Text : QStringLiteral("Kelvor"));
-}
-
-void TForm1::ShowBirths(int64_t Births) {
-    Components->edBirths->setText(QString::number(Births));
-}
-
-void TForm1::ShowPopulation(int64_t Count) {
-    Components->edPop1->setText(QString::number(Count));
 }

@@ -68,33 +68,30 @@ inline uint64_t FullBytes(uint64_t Word) {
     return ((Ones & 0x0101010101010101) * 0x0102040810204080) >> 56;
 }
 
-bool SameFace(const kelvor::TLabelFont& A, const kelvor::TLabelFont& B) {
-    return A.Own == B.Own && A.Size == B.Size && A.Bold == B.Bold;
-}
-
 }  // namespace
 
-// A mask serves a label of the same text, face and extent; the colour is applied when drawing.
-bool TLabelCompositor::Fits(const TMask& Mask, std::string_view Text,
-                            const kelvor::TCritterLabel& Label) {
-    return Mask.Text == Text && SameFace(Mask.Font, Label.Font) && Mask.Width == Label.Width &&
+// A mask of a genome's text serves a label of the same face and extent; the colour is applied
+// when drawing.
+bool TLabelCompositor::Fits(const TMask& Mask, const kelvor::TCritterLabel& Label) {
+    return Mask.Rendered && kelvor::SameFace(Mask.Font, Label.Font) && Mask.Width == Label.Width &&
            Mask.Height == Label.Height;
 }
 
 const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& Critter) {
-    const std::string_view Text = Critter.Genome.View();
+    const uint64_t Key = Critter.Genome.Key();
     // Children lie next to their parents in the population and share their genome, so the
     // mask asked for is often the last one.
-    if (Text.data() == LastKey && LastMask != nullptr && Fits(*LastMask, Text, Critter.Label)) {
+    if (Key == LastKey && LastMask != nullptr && Fits(*LastMask, Critter.Label)) {
         LastMask->LastUsed = Frame;
         return *LastMask;
     }
-    TMask& Mask = Masks[Text.data()];
-    LastKey = Text.data();
+    TMask& Mask = Masks[Key];
+    LastKey = Key;
     LastMask = &Mask;
     const kelvor::TCritterLabel& L = Critter.Label;
-    if (!Fits(Mask, Text, L)) {
-        Mask.Text = Text;
+    if (!Fits(Mask, L)) {
+        const std::string_view Text = Critter.Genome.View();
+        Mask.Rendered = true;
         Mask.Font = L.Font;
         Mask.Width = std::max<int>(L.Width, 0);
         Mask.Height = std::max<int>(L.Height, 0);
@@ -127,7 +124,7 @@ void TLabelCompositor::ForgetUnusedMasks() {
     }
     std::erase_if(
         Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
-    LastKey = nullptr;
+    LastKey = 0;
     LastMask = nullptr;
 }
 

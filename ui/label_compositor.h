@@ -34,7 +34,7 @@ public:
 private:
     // A label's text as coverage, 0 (box) to 255 (glyph), rendered once per text and font.
     struct TMask {
-        std::string Text;
+        bool Rendered = false;
         kelvor::TLabelFont Font;
         int Width = 0;
         int Height = 0;
@@ -42,7 +42,7 @@ private:
         uint64_t LastUsed = 0;
     };
     const TMask& MaskOf(const kelvor::TCritter& Critter);
-    static bool Fits(const TMask& Mask, std::string_view Text, const kelvor::TCritterLabel& Label);
+    static bool Fits(const TMask& Mask, const kelvor::TCritterLabel& Label);
     void ForgetUnusedMasks();
     // Where the picture's pixels are; QImage::scanLine would check for sharing on every row.
     struct TCanvas {
@@ -56,11 +56,10 @@ private:
     void PaintUncovered(const TCanvas& Canvas, const kelvor::TCritter& Critter);
 
     TFontOf FontOf;
-    // Keyed by where the genome's bytes live, which is one place for all the critters that
-    // share it; a mask remembers its text, so an address used again by another genome is
-    // noticed.
-    std::unordered_map<const char*, TMask> Masks;
-    const char* LastKey = nullptr;
+    // Keyed by the genome's key, one for all the critters that share it; a mask also serves
+    // only a label of its face and extent.
+    std::unordered_map<uint64_t, TMask> Masks;
+    uint64_t LastKey = 0;
     TMask* LastMask = nullptr;  // node addresses of the map stay put until an erase
     uint64_t Frame = 0;
     // What newer labels have taken: one bit a pixel, rows of WordsPerRow words; and one bit a

@@ -9,15 +9,17 @@
 #include "model/tank.h"
 
 // The navy panel the critters live in. It is the simulation's tank: the model reads its size
-// and has it measure label text; and it paints every critter's label from the population,
-// oldest first, so that later critters lie on top.
+// and has it measure label text; and it paints every critter's label from the population it
+// is shown, so that later critters lie on top. Whoever changes the population asks it to
+// repaint (update()).
 class TTankPanel : public QWidget, public kelvor::TTank {
     Q_OBJECT
 
 public:
     explicit TTankPanel(QWidget* parent = nullptr);
 
-    void setPopulation(const kelvor::TPop* Pop) { Population = Pop; }
+    // From now on the tank shows Pop.
+    void setPopulation(const kelvor::TPop& Pop) { Population = &Pop; }
     // The tank's own font, which a label has until it takes its own.
     void setTankFont(const QFont& Font) { TankFont = Font; }
     QFont labelFont(const kelvor::TLabelFont& Font) const;
@@ -26,7 +28,6 @@ public:
     int32_t Height() const override { return height(); }
     kelvor::TExtent TextExtent(std::string_view Text,
                                const kelvor::TLabelFont& Font) const override;
-    void Invalidate() override { update(); }
 
     // The tank's picture: the background with the bevel, then every label, newest on top.
     // PaintEveryLabel picks the plain way of drawing the labels, for comparison.

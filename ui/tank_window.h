@@ -3,31 +3,27 @@
 #include <QWidget>
 #include <memory>
 
-class TForm1;
 class TTankPanel;
 
 namespace Ui {
 class TForm2;
 }
 
-// The tank window: a resizable tool window filled by the panel the critters live in.
+// The tank window: a resizable tool window filled by the panel the critters live in. It is
+// shown, at its design size scaled to the screen, from the moment it is made.
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // The size the window was designed at, and the resolution it was designed for.
-    static constexpr int kDesignWidth = 643;
-    static constexpr int kDesignHeight = 344;
+    // The resolution the window was designed for, and its font's height there.
     static constexpr double kDesignDpi = 110.0;
     static constexpr int kDesignFontPixels = 12;
 
-    explicit TForm2(TForm1& Form1, QWidget* parent = nullptr);
+    explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
     TTankPanel* Tank() const;
 
 private:
-    void FormCreate(TForm1& Form1);
-
     std::unique_ptr<Ui::TForm2> Components;
 };

@@ -33,8 +33,8 @@ TEST(ParseCommandLine, ReadsEveryOptionInBothSpellings) {
                "--at=1:food=abc", "--at",       "2:plague",   "--at",     "9:tank=10x20"});
     EXPECT_EQ(Plan.Seed, 4294967295u);
     EXPECT_EQ(Plan.Cycles, 0);
-    EXPECT_EQ(Plan.Target, "caf\xE9");
-    EXPECT_EQ(Plan.FoodText, "$20");  // read later, exactly as the food edit reads it
+    EXPECT_EQ(Plan.Target, "caf\xC3\xA9");  // as typed: the simulation reads it as the edit does
+    EXPECT_EQ(Plan.FoodText, "$20");        // read later, exactly as the food edit reads it
     EXPECT_EQ(Plan.TankWidth, 1);
     EXPECT_EQ(Plan.TankHeight, 2);
     EXPECT_EQ(Plan.Every, 7);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,6 @@ namespace {
 
 using test::TScript;
 
-struct TRecordedReadouts : TReadouts {
-    std::vector<double> Averages;
-    std::vector<int64_t> Births;
-    std::vector<int64_t> Populations;
-    void ShowAveFitness(double A) override { Averages.push_back(A); }
-    void ShowBirths(int64_t B) override { Births.push_back(B); }
-    void ShowPopulation(int64_t N) override { Populations.push_back(N); }
-};
-
 struct TCritterSetup {
     std::string Genome;
     double Energy;
@@ -28,13 +21,12 @@ struct TCritterSetup {
 };
 
 // A simulation whose critters are placed by a seeded source of their own, and whose cycle then
-// runs on exactly the draws the test scripts.
-class CycleTest : public ::testing::Test {
+// runs on exactly the draws the test scripts; once by the rules and once by the fast engine.
+class CycleTest : public ::testing::TestWithParam<ECycleForm> {
 protected:
     void Populate(const std::vector<TCritterSetup>& Critters, TScript CycleDraws) {
-        Sim.emplace(CycleDraws.Source(), std::string(TSimulation::kDefaultTarget));
+        Sim.emplace(CycleDraws.Source(), kDefaultTarget, TSimulationOptions{GetParam()});
         Sim->AttachTank(Tank);
-        Sim->SetReadouts(&Shown);
         TRandom Setup(5);
         const TTargetScorer Scorer(Sim->Target());
         for (const TCritterSetup& C : Critters) {
@@ -60,44 +52,56 @@ protected:
     void ExpectAllDrawsMade() { EXPECT_TRUE(Sim->Random().ScriptExhausted()); }
 
     TFixedMetricsTank Tank{643, 344};
-    TRecordedReadouts Shown;
     std::optional<TSimulation> Sim;
 };
 
-TEST_F(CycleTest, ACritterBreedsAtExactlyTenAndNotJustBelow) {
+INSTANTIATE_TEST_SUITE_P(EitherForm, CycleTest,
+                         ::testing::Values(ECycleForm::Rules, ECycleForm::Fast),
+                         [](const auto& Info) {
+                             return Info.param == ECycleForm::Rules ? "Rules" : "Fast";
+                         });
+
+TEST_P(CycleTest, ACritterBreedsAtExactlyTenAndNotJustBelow) {
     TScript Draws;
     Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);  // one birth, no mutation
     Populate({{"aa", 10.0}, {"bb", 9.999}}, Feeding(Draws, 3));
-    Sim->RunCycle();
+    const TCycleReport Report = Sim->RunCycle();
     EXPECT_EQ(Sim->Births(), 1);
     EXPECT_EQ(Genomes(), (std::vector<std::string>{"aa", "bb", "aa"}));
     // Parent and child share the halved energy, and both are fed by r - 0.5 + e - 1.
     EXPECT_EQ(Sim->Pop().Items(0).Energy, Sim->Pop().Items(2).Energy);
-    EXPECT_EQ(Shown.Births, std::vector<int64_t>{1});
-    EXPECT_EQ(Shown.Populations, std::vector<int64_t>{3});
+    EXPECT_TRUE(Report.AnyBirth);
+    EXPECT_EQ(Report.Fed, 3u);
     ExpectAllDrawsMade();
 }
 
-TEST_F(CycleTest, ReadoutsEndEachPhaseWithTheAverageOfEveryoneIncluded) {
+TEST_P(CycleTest, TheReportedAverageTakesInEveryNewborn) {
     TScript Draws;
+    // The second parent's child is mutated ("Zup" becomes "Zupp"), so it has a score of its own.
     Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);
-    Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);
+    Draws.Real(0.0).Int(0, 4).Int(3, 4).Int('p' - 32, 95).Int(16, 33).Int(16, 33).Int(16, 33);
     Populate({{"Zuppel", 12.0}, {"a", 1.0}, {"Zup", 20.0}}, Feeding(Draws, 5));
-    Sim->RunCycle();
-    ASSERT_EQ(Shown.Averages.size(), 2u);
-    const double Before =
-        (Sim->Pop().Items(0).Fitness + Sim->Pop().Items(1).Fitness + Sim->Pop().Items(2).Fitness) /
-        3.0;
-    EXPECT_EQ(Shown.Averages[0], Before);
+    const TCycleReport Report = Sim->RunCycle();
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"Zuppel", "a", "Zup", "Zuppel", "Zupp"}));
     double Sum = 0.0;
     for (const TCritter& C : Sim->Pop().All())
         Sum += C.Fitness;
-    EXPECT_EQ(Shown.Averages[1], Sum / 5.0);
+    EXPECT_EQ(Sim->Pop().Items(4).Fitness, 17.0 - (13 + 13) / 2.0);
+    EXPECT_EQ(Report.AveFitness, Sum / 5.0);
     EXPECT_EQ(Sim->Pop().AveFitness, Sum / 5.0);
     ExpectAllDrawsMade();
 }
 
-TEST_F(CycleTest, FeedingCapsTheFitnessTermAndSharesTheFood) {
+TEST_P(CycleTest, WithoutBirthsTheReportedAverageIsTheOneTheCycleBeganWith) {
+    TScript Draws;
+    Populate({{"Zuppel", 5.0}, {"a", 1.0}}, Feeding(Draws, 2));
+    const TCycleReport Report = Sim->RunCycle();
+    EXPECT_FALSE(Report.AnyBirth);
+    EXPECT_EQ(Report.AveFitness, (Sim->Pop().Items(0).Fitness + Sim->Pop().Items(1).Fitness) / 2);
+    EXPECT_EQ(Report.Fed, 2u);
+}
+
+TEST_P(CycleTest, FeedingCapsTheFitnessTermAndSharesTheFood) {
     TScript Draws;
     Populate({{"Zuppel was wrong.", 5.0}, {"a", 9.0}}, Feeding(Draws, 2));
     Sim->ChangeFoodText("2");  // a share of 1.0 each; the average is (17 + 1) / 2 = 9
@@ -108,7 +112,7 @@ TEST_F(CycleTest, FeedingCapsTheFitnessTermAndSharesTheFood) {
     ExpectAllDrawsMade();
 }
 
-TEST_F(CycleTest, DeathsGoNewestToOldestAndNeverTakeTheLast) {
+TEST_P(CycleTest, DeathsGoNewestToOldestAndNeverTakeTheLast) {
     TScript Draws;
     Populate({{"old", -50.0}, {"mid", -50.0}, {"new", -50.0}}, Feeding(Draws, 3));
     Sim->RunCycle();
@@ -121,7 +125,7 @@ TEST_F(CycleTest, DeathsGoNewestToOldestAndNeverTakeTheLast) {
     EXPECT_EQ(Genomes(), std::vector<std::string>{"older"});
 }
 
-TEST_F(CycleTest, OnlyOldCrittersThatAreNotStarvingDrawForOldAge) {
+TEST_P(CycleTest, OnlyOldCrittersThatAreNotStarvingDrawForOldAge) {
     TScript Draws;
     Feeding(Draws, 5);
     // Newest first: "keeps" draws exactly 0.75 and stays, "starves" draws nothing, "dies"
@@ -138,7 +142,7 @@ TEST_F(CycleTest, OnlyOldCrittersThatAreNotStarvingDrawForOldAge) {
     ExpectAllDrawsMade();
 }
 
-TEST_F(CycleTest, APlagueKeepsTheFiveNewest) {
+TEST_P(CycleTest, APlagueKeepsTheFiveNewest) {
     std::vector<TCritterSetup> Forty;
     for (int I = 0; I < 40; ++I) {
         std::string Name = "g";
@@ -153,7 +157,7 @@ TEST_F(CycleTest, APlagueKeepsTheFiveNewest) {
     ExpectAllDrawsMade();
 }
 
-TEST_F(CycleTest, TheTargetEditRescoresOnlyOnARealChange) {
+TEST_P(CycleTest, TheTargetEditRescoresOnlyOnARealChange) {
     Populate({{"abc", 1.0}, {"Zuppel", 1.0}}, TScript());
     EXPECT_FALSE(Sim->ChangeTarget("Zuppel was wrong."));
     EXPECT_TRUE(Sim->ChangeTarget("abc"));
@@ -186,6 +190,14 @@ TEST(Simulation, StartsWithTheSeedCritterAndCountsCycles) {
     // Energy rises by less than 1.5 a cycle, from 2.5 to at least 10.
     EXPECT_GE(FirstBirth, 7);
     EXPECT_EQ(Sim.Cycles(), FirstBirth);
+}
+
+TEST_P(CycleTest, ADrawThatFailsInTheDeathsLeavesThePopulationWholeAndInOrder) {
+    TScript Draws;
+    // Feeding is scripted, but the old critter's draw for its age is not.
+    Populate({{"old", 5.0, 40}, {"mid", 5.0}, {"new", 5.0}}, Feeding(Draws, 3));
+    EXPECT_THROW(Sim->RunCycle(), std::logic_error);
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"old", "mid", "new"}));
 }
 
 TEST(Simulation, BreedingStopsForTheRestOfThePhaseAtTheCeiling) {

@@ -19,7 +19,7 @@ TEST(NoSelection, EveryCritterGetsItsFoodShareAloneWithTheSameDraws) {
     TScript Draws;
     for (int I = 0; I < 2; ++I)
         Draws.Real(0.5).Int(1, 3).Int(1, 3);
-    TSimulation Sim(Draws.Source(), std::string(TSimulation::kDefaultTarget));
+    TSimulation Sim(Draws.Source(), kDefaultTarget);
     Sim.AttachTank(Tank);
     Sim.SetSelection(false);
     TRandom Setup(3);
@@ -54,20 +54,20 @@ protected:
 TEST_F(Ancestry, KeepsExactlyTheAncestorsOfTheLiving) {
     Run(4000, 150);
     std::set<const TLineage::TNode*> Reachable;
-    for (size_t I = 0; I < Sim.Pop().Count(); ++I) {
-        for (const TLineage::TNode* Node : Sim.Ancestry().Descent(Sim.Pop().LineOf(I))) {
+    for (const TCritter& C : Sim.Pop().All()) {
+        for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
             Reachable.insert(Node);
         }
     }
     // Every line that died out was released: the nodes alive are those the living descend from.
-    EXPECT_EQ(Sim.Ancestry().LiveNodes(), Reachable.size());
-    EXPECT_LT(Sim.Ancestry().LiveNodes(), static_cast<size_t>(Sim.Births() / 20));
+    EXPECT_EQ(Sim.Ancestry()->LiveNodes(), Reachable.size());
+    EXPECT_LT(Sim.Ancestry()->LiveNodes(), static_cast<size_t>(Sim.Births() / 20));
 }
 
 TEST_F(Ancestry, ALineStaysWholeAfterItsRelativesDieOut) {
     Run(3000, 100);
     for (size_t I = 0; I < Sim.Pop().Count(); ++I) {
-        const auto Descent = Sim.Ancestry().Descent(Sim.Pop().LineOf(I));
+        const auto Descent = Sim.Ancestry()->Descent(Sim.Pop().Items(I).Genome);
         ASSERT_FALSE(Descent.empty());
         EXPECT_EQ(Descent.front()->Genome, "a");
         EXPECT_EQ(Descent.front()->BornInCycle, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/critter.h"
@@ -41,31 +42,23 @@ TEST(Mutate, EachOperatorAndItsBoundaries) {
     };
     for (const TMutationCase& C : Cases) {
         TRandom Source = C.Draws.Source();
-        const TGenome Parent(C.Parent);
-        const TGenome Child = TCritter::Mutate(Source, Parent);
-        EXPECT_EQ(Child.View(), C.Child) << C.Name;
+        const std::optional<std::string> Child = TCritter::Mutate(Source, C.Parent);
+        // Nothing means the child keeps its parent's genome as it is.
+        EXPECT_EQ(Child.value_or(C.Parent), C.Child) << C.Name;
+        EXPECT_NE(Child, C.Parent) << C.Name << ": an unchanged genome is reported as new";
         EXPECT_TRUE(Source.ScriptExhausted()) << C.Name << ": a scripted draw was not made";
-        EXPECT_EQ(Parent.View(), C.Parent) << C.Name << ": the parent changed";
     }
-}
-
-TEST(Mutate, AnUnchangedChildSharesItsParentsGenome) {
-    TRandom Source = TScript().Real(0.5).Source();
-    const TGenome Parent("abc");
-    const TGenome Child = TCritter::Mutate(Source, Parent);
-    EXPECT_EQ(Parent.ShareCount(), 2u);
-    EXPECT_EQ(Child, Parent);
 }
 
 TEST(Mutate, GenomesStayPrintableAndWithinOneToAHundredBytes) {
     TRandom Source(3);
-    TGenome G("a");
+    std::string G = "a";
     for (int I = 0; I < 200000; ++I) {
-        G = TCritter::Mutate(Source, G);
-        ASSERT_GE(G.Length(), 1u);
-        ASSERT_LE(G.Length(), 100u);
+        G = TCritter::Mutate(Source, G).value_or(G);
+        ASSERT_GE(G.size(), 1u);
+        ASSERT_LE(G.size(), 100u);
     }
-    for (char C : G.View()) {
+    for (char C : G) {
         EXPECT_GE(C, 32);
         EXPECT_LE(C, 126);
     }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,8 +65,10 @@ TEST_F(BreedTest, ChildGoesJustBelowAParentHighInTheTank) {
     EXPECT_EQ(Child.Label.Top, 323);
     EXPECT_EQ(Child.Label.Left, 40);
     EXPECT_EQ(Child.Label.Font, (TLabelFont{255u * 65536 + 202u * 256 + 150u, 10, true, true}));
-    EXPECT_EQ(Child.Genome, Pop.Items(0).Genome);
+    // Unmutated, it shares its parent's very genome, and so its score and its extent.
+    EXPECT_TRUE(Child.Genome.SharesWith(Pop.Items(0).Genome));
     EXPECT_EQ(Child.Fitness, Pop.Items(0).Fitness);
+    EXPECT_EQ(Child.Label.Width, Pop.Items(0).Label.Width);
     EXPECT_EQ(Child.Energy, 6.0);
     EXPECT_EQ(Child.Age, 0);
     EXPECT_EQ(Child.DX, -2);
@@ -140,87 +140,38 @@ std::vector<std::string> GenomesOf(const TPop& Pop) {
     return Genomes;
 }
 
-double SumInOrder(const TPop& Pop) {
-    double Sum = 0.0;
-    for (const TCritter& C : Pop.All()) {
-        Sum += C.Fitness;
-    }
-    return Sum;
+TEST(Pop, DeleteAtKeepsTheOrderOfTheRest) {
+    TPop Pop = Named({1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+    const std::vector<uint32_t> Dead{0, 2, 3};
+    Pop.DeleteAt(Dead);
+    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g1", "g4", "g5"}));
+    Pop.DeleteAt(std::vector<uint32_t>{2});
+    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g1", "g4"}));
 }
 
-TEST(Pop, SweepVisitsNewestFirstAndKeepsTheOrderOfTheSurvivors) {
-    TPop Pop = Named({1.0, 1.0, 1.0, 12.0, 1.0, 10.0});
-    std::vector<size_t> Visited, DeadBefore;
-    TSurvey Survey;
-    Pop.Sweep(
-        [&](TCritter& C, size_t Index, size_t DeadSoFar) {
-            Visited.push_back(Index);
-            DeadBefore.push_back(DeadSoFar);
-            C.Age = 7;
-            return Index != 0 && Index != 2 && Index != 4;
-        },
-        10.0, Survey);
-    EXPECT_EQ(Visited, (std::vector<size_t>{5, 4, 3, 2, 1, 0}));
-    EXPECT_EQ(DeadBefore, (std::vector<size_t>{0, 0, 1, 1, 2, 2}));
-    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g1", "g3", "g5"}));
-    EXPECT_EQ(Pop.Items(2).Age, 7);
-    // The survey is of the survivors, at their new indices, summed as if in index order.
-    EXPECT_EQ(Survey.Breeders, (std::vector<uint32_t>{1, 2}));
-    EXPECT_EQ(Survey.FitnessSum, SumInOrder(Pop));
-}
-
-TEST(Pop, SweepSumsFitnessOfAnyKindAsInIndexOrder) {
-    // Values that are no multiples of one half, or too large to add exactly in any order:
-    // the sum must still be the one taken from index 0 up.
-    for (const double Odd : {0.1, 1e300, std::nan(""), 3.0e9}) {
-        TPop Pop = Named({1.0, 1.0, 1.0, 1.0});
-        Pop.Items(0).Fitness = 1.0e16;
-        Pop.Items(1).Fitness = Odd;
-        Pop.Items(2).Fitness = -1.0e16;
-        Pop.Items(3).Fitness = 0.3;
-        TSurvey Survey;
-        Pop.Sweep([](TCritter&, size_t, size_t) { return true; }, 10.0, Survey);
-        const double Expected = SumInOrder(Pop);
-        if (std::isnan(Expected)) {
-            EXPECT_TRUE(std::isnan(Survey.FitnessSum));
-        } else {
-            EXPECT_EQ(Survey.FitnessSum, Expected) << Odd;
-        }
-    }
-}
-
-TEST(Pop, ASweepThatFailsLeavesTheCrittersItHadNotDeletedInOrder) {
-    TPop Pop = Named({1.0, 1.0, 1.0, 1.0, 1.0});
-    TSurvey Survey;
-    EXPECT_THROW(Pop.Sweep(
-                     [](TCritter&, size_t Index, size_t) {
-                         if (Index == 2) {
-                             throw std::runtime_error("out of draws");
-                         }
-                         return Index != 3;
-                     },
-                     10.0, Survey),
-                 std::runtime_error);
-    EXPECT_EQ(GenomesOf(Pop), (std::vector<std::string>{"g0", "g1", "g2", "g4"}));
-}
-
-TEST(Pop, SlotsFreedByDeathsAreReusedWithoutDisturbingTheOrder) {
+TEST(Pop, SlotsFreedAtTheFrontAreReusedWithoutDisturbingTheOrder) {
     TFixedMetricsTank Tank;
     const TTargetScorer Scorer(kTarget);
     TRandom Source(3);
     TPop Pop;
     std::vector<std::string> Expected;
     for (int Round = 0; Round < 40; ++Round) {
-        // Every third critter dies; then two more are born than died.
+        // The oldest third die, as a plague takes them, which frees slots at the front; every
+        // third of the rest dies as the rules' deaths do; then two more are born than died.
         const size_t Before = Pop.Count();
-        TSurvey Survey;
-        Pop.Sweep([](TCritter&, size_t Index, size_t) { return Index % 3 != 1; }, 10.0, Survey);
+        Pop.DeleteOldest(Pop.Count() / 3);
+        Expected.erase(Expected.begin(),
+                       Expected.begin() + static_cast<std::ptrdiff_t>(Before / 3));
+        std::vector<uint32_t> Dead;
         std::vector<std::string> Survivors;
         for (size_t I = 0; I < Expected.size(); ++I) {
-            if (I % 3 != 1) {
+            if (I % 3 == 1) {
+                Dead.push_back(static_cast<uint32_t>(I));
+            } else {
                 Survivors.push_back(Expected[I]);
             }
         }
+        Pop.DeleteAt(Dead);
         Expected = Survivors;
         for (size_t I = 0; I < Before - Survivors.size() + 2; ++I) {
             const std::string Genome = std::to_string(Round).append(".").append(std::to_string(I));

@@ -8,34 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "control_window.h"
 #include "kelvor_application.h"
 #include "labeled_edit.h"
 #include "model/fitness.h"
 #include "model/food_text.h"
+#include "program.h"
 #include "tank_panel.h"
-#include "tank_window.h"
 
 namespace {
 
-// The program as started: the control window first, then the tank window, which plants the
-// seed critter and starts the clock. Ticks are driven by calling the tick handler.
+// The program as started: the control window first, then the tank window, then the seed
+// critter and the clock. Ticks are driven by calling the tick handler.
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
-        Form1 = std::make_unique<TForm1>(2024u);
-        Form2 = std::make_unique<TForm2>(*Form1);
+        Program = std::make_unique<TProgram>(2024u);
+        Form1 = &Program->Form1;
+        Form2 = &Program->Form2;
         Form1->show();
-        Form1->Timer1->stop();  // no tick comes from the wall clock
+        Program->Host.clock()->stop();  // no tick comes from the wall clock
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     TLabeledEdit* Edit(const char* Name) { return Form1->findChild<TLabeledEdit*>(Name); }
     QString Text(const char* Name) { return Edit(Name)->text(); }
-    kelvor::TSimulation& Sim() { return Form1->Simulation(); }
+    kelvor::TSimulation& Sim() { return Program->Host.simulation(); }
     void Ticks(int N) {
         for (int I = 0; I < N; ++I)
-            Form1->Timer1Timer();
+            Program->Host.Timer1Timer();
     }
     void Retype(const char* Name, const QString& NewText) {
         TLabeledEdit* E = Edit(Name);
@@ -50,8 +50,9 @@ protected:
         ASSERT_GE(Sim().Pop().Count(), Count);
     }
 
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TProgram> Program;
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
 };
 
 TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
@@ -64,7 +65,7 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     EXPECT_EQ(Sim().Target(), "Zuppel was wrong.");
     EXPECT_EQ(Sim().Food(), 80);
     EXPECT_EQ(Sim().Cycles(), 0);
-    EXPECT_EQ(Form1->Timer1->interval(), 100);
+    EXPECT_EQ(Program->Host.clock()->interval(), 100);
     EXPECT_EQ(Form1->windowTitle(), "Kelvor");
     EXPECT_EQ(Form2->windowTitle(), "Kelvor Tank");
     // Both windows carry the program's icon, drawn from its picture.

@@ -1,0 +1,155 @@
+#include "fast_cycle.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+
+#include "cycle_rules.h"
+#include "delayed_release.h"
+
+namespace kelvor {
+
+TCycleReport TFastCycle::RunCycle(TCycleWorld& World) {
+    TCycleReport Report;
+    Survey(World.Pop);
+    World.Pop.UpdateFitness(FitnessSum);
+    Report.AveFitness = World.Pop.AveFitness;
+    BirthsPhase(World, Report);
+    FeedAndSettleDeaths(World, Report);
+    return Report;
+}
+
+void TFastCycle::Survey(const TPop& Pop) {
+    Breeders.clear();
+    double Sum = 0.0;
+    for (size_t I = 0; I < Pop.Count(); ++I) {
+        const TCritter& C = Pop.Items(I);
+        Sum += C.Fitness;
+        if (C.Energy >= kBirthEnergy) {
+            Breeders.push_back(static_cast<uint32_t>(I));
+        }
+    }
+    FitnessSum = Sum;
+}
+
+void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
+    TPop& Pop = World.Pop;
+    const TEnvironment Env = World.Environment();
+    const size_t FirstNewborn = Pop.Count();
+    Unscored.clear();
+    for (size_t Next = 0; Next < Breeders.size() && Pop.Count() < World.MaxPopulation; ++Next) {
+        // Parents lie scattered through the population, and a child shares its parent's
+        // genome: both are fetched a few births ahead.
+        constexpr size_t kAhead = 4;
+        if (Next + kAhead < Breeders.size()) {
+            const TCritter& Later = Pop.Items(Breeders[Next + kAhead]);
+            __builtin_prefetch(&Later);
+            Later.Genome.Prefetch();
+        }
+        TCritter& C = Pop.Items(Breeders[Next]);
+        C.Energy = C.Energy / 2;
+        if (Pop.BreedUnscored(Breeders[Next], Env)) {
+            Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
+        }
+        ++World.Births;
+        Report.AnyBirth = true;
+    }
+    if (Report.AnyBirth) {
+        ScoreNewborns(World, FirstNewborn);
+        Report.AveFitness = Pop.AveFitness;
+    }
+}
+
+void TFastCycle::ScoreNewborns(TCycleWorld& World, size_t FirstNewborn) {
+    TPop& Pop = World.Pop;
+    const std::span<const uint32_t> Newborns(Unscored);
+    Workers.ForEachPiece(Newborns.size(), 16, [&](size_t Begin, size_t End) {
+        for (size_t K = Begin; K < End; ++K) {
+            Pop.Items(Newborns[K]).CalcFitness(World.Scorer);
+        }
+    });
+    // The average after each birth takes in one more critter, last in index order; the last
+    // of them is what the phase leaves.
+    double Sum = FitnessSum;
+    for (size_t I = FirstNewborn; I < Pop.Count(); ++I) {
+        Sum += Pop.Items(I).Fitness;
+    }
+    Pop.UpdateFitness(Sum);
+}
+
+void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
+    TPop& Pop = World.Pop;
+    const size_t N = Pop.Count();
+    Report.Fed = N;
+    if (OutputRoom < 3 * N) {
+        OutputRoom = std::max(3 * N, 2 * OutputRoom);
+        FeedingOutputs = std::make_unique_for_overwrite<uint32_t[]>(OutputRoom);
+    }
+    World.Random.NextOutputs(std::span(FeedingOutputs.get(), 3 * N));
+    const uint32_t* Outputs = FeedingOutputs.get();
+    const int32_t TankWidth = World.Tank.Width();
+    const int32_t TankHeight = World.Tank.Height();
+    const double Average = Pop.AveFitness;
+    const double Share = FoodShare(World.Food, N);
+
+    // Survivors fill the slots from the end down; the next one takes Slots[Free - 1]. Each
+    // critter is moved there before it is fed, so that it is read once and written once; one
+    // that dies leaves the slot to the next.
+    const std::span<TCritter> Slots = Pop.Slots();
+    const size_t First = Pop.FirstLiving();
+    size_t Free = Slots.size();
+    const auto MoveDown = [&](size_t Slot) -> TCritter& {
+        if (Free - 1 != Slot) {
+            Slots[Free - 1] = std::move(Slots[Slot]);
+        }
+        return Slots[Free - 1];
+    };
+    TDelayedRelease Released;
+    size_t Dead = 0;
+    size_t I = N;
+    try {
+        while (I-- > 0) {
+            TCritter& C = MoveDown(First + I);
+            const uint32_t* Draw = Outputs + 3 * I;
+            const double Term = EnergyTerm(World.Selection, C.Fitness, Average, Share);
+            C.Feed(FeedingAmount(Term, TRandom::RealOf(Draw[0])));
+            C.MoveBy(Draw[1], Draw[2], TankWidth, TankHeight);
+            // The last critter left is never taken.
+            if (N - Dead > 1 && Dies(C, World.Random)) {
+                ++Dead;
+                Released.Add(std::move(C.Genome));
+            } else {
+                --Free;
+            }
+        }
+    } catch (...) {
+        // A draw that fails (only a scripted source can) leaves the critter at hand, already
+        // moved, and those not yet visited in place: the population is whole, if not swept.
+        --Free;
+        for (size_t J = I; J-- > 0;) {
+            MoveDown(First + J);
+            --Free;
+        }
+        Pop.SetFirstLiving(Free);
+        throw;
+    }
+    Pop.SetFirstLiving(Free);
+}
+
+void TFastCycle::Rescore(TPop& Pop, const TTargetScorer& Scorer) {
+    const std::span<TCritter> Critters = Pop.All();
+    Workers.ForEachPiece(Critters.size(), 4096, [&](size_t Begin, size_t End) {
+        // Critters that share a genome are scored once a piece.
+        std::unordered_map<uint64_t, double> Scored;
+        for (size_t I = Begin; I < End; ++I) {
+            TCritter& C = Critters[I];
+            const auto [At, New] = Scored.try_emplace(C.Genome.Key(), 0.0);
+            if (New) {
+                At->second = Scorer.Fitness(C.Genome.View());
+            }
+            C.Fitness = At->second;
+        }
+    });
+}
+
+}  // namespace kelvor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kelvor {
+
+// Threads that run the pieces of one job side by side, for work whose pieces are independent
+// and whose results do not depend on who runs which: scoring a critter is a pure function of
+// its genome and the target. The caller's own thread takes part, so one worker means no
+// threads at all.
+class TWorkers {
+public:
+    // Every core when Count is 0.
+    explicit TWorkers(unsigned Count = 0);
+    ~TWorkers();
+    TWorkers(const TWorkers&) = delete;
+    TWorkers& operator=(const TWorkers&) = delete;
+
+    unsigned Count() const { return static_cast<unsigned>(Threads.size()) + 1; }
+
+    using TPiece = std::function<void(size_t Begin, size_t End)>;
+    // Runs Piece over [0, Size) cut into pieces of about MinPiece or more, and returns once
+    // every piece is done; a piece that throws stops the job, and the exception reaches the
+    // caller.
+    void ForEachPiece(size_t Size, size_t MinPiece, const TPiece& Piece);
+
+private:
+    void Serve();
+    void RunPieces();
+
+    std::vector<std::jthread> Threads;
+    std::mutex Lock;
+    std::condition_variable Wake;
+    std::condition_variable Done;
+    // The job at hand, under Lock; Generation tells the threads a new one has come.
+    const TPiece* Job = nullptr;
+    size_t JobSize = 0;
+    size_t PieceSize = 0;
+    size_t NextPiece = 0;
+    size_t Busy = 0;
+    uint64_t Generation = 0;
+    bool Stopping = false;
+    std::exception_ptr Failure;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/fixed_metrics_tank.h"
+#include "model/simulation.h"
+
+namespace kelvor {
+namespace {
+
+// The fast engine must give what the rules give: the same critters with the same fields, the
+// same counts and read-outs, cycle after cycle, whatever the user does in between.
+
+struct TRunSetup {
+    uint32_t Seed;
+    size_t MaxPopulation = TSimulation::MaxPopulation;
+    bool Ancestry = false;
+    bool Selection = true;
+};
+
+// One simulation as the program drives it, headless.
+struct TWorld {
+    explicit TWorld(const TRunSetup& Setup, ECycleForm Form)
+        : Sim(TRandom(Setup.Seed), kDefaultTarget,
+              TSimulationOptions{Form, Form == ECycleForm::Fast ? 3u : 1u, Setup.MaxPopulation}) {
+        Sim.AttachTank(Tank);
+        Sim.SetSelection(Setup.Selection);
+        if (Setup.Ancestry) {
+            Sim.TrackAncestry();
+        }
+        Sim.AddSeedCritter();
+    }
+    TFixedMetricsTank Tank;
+    TSimulation Sim;
+};
+
+// What a user might do before a cycle: the schedule's own source decides, so that both worlds
+// meet the same events.
+class TSchedule {
+public:
+    explicit TSchedule(uint32_t Seed) : Choice(Seed) {}
+
+    void Before(TWorld& A, TWorld& B) {
+        const uint32_t Roll = Choice() % 100;
+        if (Roll < 4) {
+            const std::string Target = RandomText(Choice() % 3 == 0 ? 150 : 20);
+            EXPECT_EQ(A.Sim.ChangeTargetText(Target), B.Sim.ChangeTargetText(Target));
+        } else if (Roll < 8) {
+            const char* Foods[] = {"80", "3000", "0", "-40", "$100", "abc", "12 ", "900", "2000"};
+            const char* Food = Foods[Choice() % std::size(Foods)];
+            A.Sim.ChangeFoodText(Food);
+            B.Sim.ChangeFoodText(Food);
+        } else if (Roll < 10) {
+            EXPECT_EQ(A.Sim.Plague(), B.Sim.Plague());
+        } else if (Roll < 13) {
+            const int32_t Sizes[] = {1, 7, 60, 300, 643, 2000, 2147483647};
+            const int32_t W = Sizes[Choice() % std::size(Sizes)];
+            const int32_t H = Sizes[Choice() % std::size(Sizes)];
+            A.Tank.Resize(W, H);
+            B.Tank.Resize(W, H);
+        }
+    }
+
+private:
+    std::string RandomText(size_t MaxLength) {
+        std::string Text;
+        for (size_t I = Choice() % (MaxLength + 1); I > 0; --I) {
+            Text += static_cast<char>(32 + Choice() % 95);
+        }
+        return Text;
+    }
+    std::mt19937 Choice;
+};
+
+bool SameDouble(double A, double B) {
+    return std::bit_cast<uint64_t>(A) == std::bit_cast<uint64_t>(B);
+}
+
+void ExpectSameCritters(const TPop& Rules, const TPop& Fast, int64_t Cycle) {
+    ASSERT_EQ(Rules.Count(), Fast.Count()) << "cycle " << Cycle;
+    for (size_t I = 0; I < Rules.Count(); ++I) {
+        const TCritter& R = Rules.Items(I);
+        const TCritter& F = Fast.Items(I);
+        const TCritterLabel& L = R.Label;
+        const TCritterLabel& M = F.Label;
+        ASSERT_TRUE(R.Genome == F.Genome && SameDouble(R.Energy, F.Energy) &&
+                    SameDouble(R.Fitness, F.Fitness) && R.Age == F.Age && R.DX == F.DX &&
+                    R.DY == F.DY && L.Left == M.Left && L.Top == M.Top && L.Width == M.Width &&
+                    L.Height == M.Height && L.Font == M.Font)
+            << "critter " << I << " of cycle " << Cycle << ": " << R.Genome.View() << " / "
+            << F.Genome.View();
+    }
+}
+
+void ExpectSameLines(const TSimulation& Rules, const TSimulation& Fast) {
+    ASSERT_EQ(Rules.Ancestry()->LiveNodes(), Fast.Ancestry()->LiveNodes());
+    for (size_t I = 0; I < Rules.Pop().Count(); I += 97) {
+        const auto A = Rules.Ancestry()->Descent(Rules.Pop().Items(I).Genome);
+        const auto B = Fast.Ancestry()->Descent(Fast.Pop().Items(I).Genome);
+        ASSERT_EQ(A.size(), B.size()) << "critter " << I;
+        for (size_t Step = 0; Step < A.size(); ++Step) {
+            ASSERT_EQ(A[Step]->Genome, B[Step]->Genome);
+            ASSERT_EQ(A[Step]->BornInCycle, B[Step]->BornInCycle);
+        }
+    }
+}
+
+// Runs both worlds through one schedule, noting the largest population they reach.
+void RunBoth(const TRunSetup& Setup, int Cycles, size_t& Largest) {
+    TWorld Rules(Setup, ECycleForm::Rules);
+    TWorld Fast(Setup, ECycleForm::Fast);
+    // A rich supply at first, so that the population grows into the thousands before the
+    // schedule's food edits shrink it again.
+    Rules.Sim.ChangeFoodText("3000");
+    Fast.Sim.ChangeFoodText("3000");
+    TSchedule Schedule(Setup.Seed * 7919u + 1u);
+    for (int I = 0; I < Cycles; ++I) {
+        Schedule.Before(Rules, Fast);
+        const TTickReport R = Rules.Sim.Tick();
+        const TTickReport F = Fast.Sim.Tick();
+        ASSERT_TRUE(SameDouble(R.Cycle.AveFitness, F.Cycle.AveFitness)) << "cycle " << I;
+        ASSERT_EQ(R.Cycle.AnyBirth, F.Cycle.AnyBirth);
+        ASSERT_EQ(R.Cycle.Fed, F.Cycle.Fed);
+        ASSERT_EQ(Rules.Sim.Births(), Fast.Sim.Births());
+        ASSERT_TRUE(SameDouble(Rules.Sim.Pop().AveFitness, Fast.Sim.Pop().AveFitness));
+        ASSERT_EQ(Rules.Sim.Random().DrawCount(), Fast.Sim.Random().DrawCount());
+        ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
+        if (Setup.Ancestry) {
+            ExpectSameLines(Rules.Sim, Fast.Sim);
+        }
+        Largest = std::max(Largest, Rules.Sim.Pop().Count());
+    }
+}
+
+TEST(Equivalence, TheFastEngineGivesTheRulesResultsOverManySchedules) {
+    size_t Largest = 0;
+    for (uint32_t Seed = 1; Seed <= 24; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        RunBoth({Seed, TSimulation::MaxPopulation, Seed % 3 == 0, Seed % 5 != 0}, 500, Largest);
+    }
+    // The schedules reach the thousands, where the fast engine's storage moves and grows.
+    EXPECT_GT(Largest, 2000u);
+}
+
+TEST(Equivalence, AtTheCeilingToo) {
+    // A small ceiling under a rich food supply is met within a few dozen cycles and then
+    // stops breeding mid-phase every cycle.
+    for (uint32_t Seed = 31; Seed <= 33; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        TRunSetup Setup{Seed, 3000, Seed == 32};
+        TWorld Rules(Setup, ECycleForm::Rules);
+        TWorld Fast(Setup, ECycleForm::Fast);
+        Rules.Sim.ChangeFoodText("2147483647");
+        Fast.Sim.ChangeFoodText("2147483647");
+        bool Reached = false;
+        for (int I = 0; I < 160; ++I) {
+            Rules.Sim.Tick();
+            Fast.Sim.Tick();
+            Reached = Reached || Rules.Sim.Pop().Count() >= 2900;
+            ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
+            ASSERT_EQ(Rules.Sim.Births(), Fast.Sim.Births());
+            ASSERT_LE(Fast.Sim.Pop().Count(), 3000u);
+        }
+        EXPECT_TRUE(Reached);
+    }
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,34 @@
+#include "simulation_host.h"
+
+TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent)
+    : QObject(parent), Sim(Seed, TargetText.toStdString()), Timer1(new QTimer(this)) {
+    Timer1->setInterval(kTickMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &TSimulationHost::Timer1Timer);
+}
+
+void TSimulationHost::attachTank(const kelvor::TTank& Tank) {
+    Sim.AttachTank(Tank);
+}
+
+void TSimulationHost::plantSeed() {
+    Sim.AddSeedCritter();
+    emit populationChanged();
+}
+
+void TSimulationHost::changeTargetText(const QString& Text) {
+    Sim.ChangeTargetText(Text.toStdString());
+}
+
+void TSimulationHost::changeFoodText(const QString& Text) {
+    Sim.ChangeFoodText(Text.toStdString());
+}
+
+void TSimulationHost::plague() {
+    if (Sim.Plague()) {
+        emit populationChanged();
+    }
+}
+
+void TSimulationHost::Timer1Timer() {
+    emit cycleRan(Sim.Tick());
+}
