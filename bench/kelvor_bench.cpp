@@ -67,20 +67,51 @@ void SetPopulationCounters(benchmark::State& State, const TSimulation& Sim) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Cycles Sim, counting the critters each cycle fed: a population drifts as it is cycled, so
+// the cost per critter is taken over the critters actually cycled, not those left at the end.
+void CycleAndCount(benchmark::State& State, TSimulation& Sim) {
+    double Fed = 0.0;
+    for (auto _ : State) {
+        Fed += static_cast<double>(Sim.RunCycle().Fed);
+    }
+    const double PerCycle = Fed / static_cast<double>(State.iterations());
+    State.counters["critters"] = PerCycle;
+    State.counters["per_critter"] = benchmark::Counter(
+        PerCycle, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_Cycle(benchmark::State& State) {
     TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
-    TSimulation& Sim = *F.Grown.Sim;
-    for (auto _ : State) {
-        Sim.RunCycle();
-    }
-    SetPopulationCounters(State, Sim);
+    CycleAndCount(State, *F.Grown.Sim);
     if (State.range(0) >= 1'000'000) {
         State.counters["resident_bytes_per_critter"] =
             static_cast<double>(F.Grown.ResidentBytesGrowth) /
-            static_cast<double>(Sim.Pop().Count());
+            static_cast<double>(F.Grown.Sim->Pop().Count());
     }
 }
 BENCHMARK(BM_Cycle)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same cycle by its rules, phase after phase, from a copy of the same grown population:
+// what the fast engine saves.
+void BM_CycleByRules(benchmark::State& State) {
+    TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
+    static std::map<int64_t, std::unique_ptr<TSimulation>> ByRules;
+    auto& Sim = ByRules[State.range(0)];
+    if (!Sim) {
+        Sim = std::make_unique<TSimulation>(F.Grown.Sim->Random(), kDefaultTarget,
+                                            TSimulationOptions{ECycleForm::Rules});
+        Sim->AttachTank(F.HeadlessTank);
+        Sim->ChangeFoodText(std::to_string(F.Grown.Sim->Food()));
+        Sim->Pop() = F.Grown.Sim->Pop();
+    }
+    CycleAndCount(State, *Sim);
+}
+BENCHMARK(BM_CycleByRules)
     ->ComputeStatistics("min", Fastest)
     ->Arg(1000)
     ->Arg(100000)

@@ -5,57 +5,35 @@
 #include <unordered_map>
 
 #include "cycle_rules.h"
-#include "delayed_release.h"
 
 namespace kelvor {
 
 TCycleReport TFastCycle::RunCycle(TCycleWorld& World) {
     TCycleReport Report;
-    Survey(World.Pop);
-    World.Pop.UpdateFitness(FitnessSum);
-    Report.AveFitness = World.Pop.AveFitness;
+    AveragePhase(World, Report);
     BirthsPhase(World, Report);
     FeedAndSettleDeaths(World, Report);
     return Report;
 }
 
-void TFastCycle::Survey(const TPop& Pop) {
-    Breeders.clear();
-    double Sum = 0.0;
-    for (size_t I = 0; I < Pop.Count(); ++I) {
-        const TCritter& C = Pop.Items(I);
-        Sum += C.Fitness;
-        if (C.Energy >= kBirthEnergy) {
-            Breeders.push_back(static_cast<uint32_t>(I));
-        }
-    }
-    FitnessSum = Sum;
-}
-
 void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     TPop& Pop = World.Pop;
     const TEnvironment Env = World.Environment();
-    const size_t FirstNewborn = Pop.Count();
+    const size_t N = Pop.Count();
     Unscored.clear();
-    for (size_t Next = 0; Next < Breeders.size() && Pop.Count() < World.MaxPopulation; ++Next) {
-        // Parents lie scattered through the population, and a child shares its parent's
-        // genome: both are fetched a few births ahead.
-        constexpr size_t kAhead = 4;
-        if (Next + kAhead < Breeders.size()) {
-            const TCritter& Later = Pop.Items(Breeders[Next + kAhead]);
-            __builtin_prefetch(&Later);
-            Later.Genome.Prefetch();
+    for (size_t I = 0; I < N && Pop.Count() < World.MaxPopulation; ++I) {
+        TCritter& C = Pop.Items(I);
+        if (C.Energy >= kBirthEnergy) {
+            C.Energy = C.Energy / 2;
+            if (Pop.BreedUnscored(I, Env)) {
+                Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
+            }
+            ++World.Births;
+            Report.AnyBirth = true;
         }
-        TCritter& C = Pop.Items(Breeders[Next]);
-        C.Energy = C.Energy / 2;
-        if (Pop.BreedUnscored(Breeders[Next], Env)) {
-            Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
-        }
-        ++World.Births;
-        Report.AnyBirth = true;
     }
     if (Report.AnyBirth) {
-        ScoreNewborns(World, FirstNewborn);
+        ScoreNewborns(World, N);
         Report.AveFitness = Pop.AveFitness;
     }
 }
@@ -63,14 +41,18 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
 void TFastCycle::ScoreNewborns(TCycleWorld& World, size_t FirstNewborn) {
     TPop& Pop = World.Pop;
     const std::span<const uint32_t> Newborns(Unscored);
-    Workers.ForEachPiece(Newborns.size(), 16, [&](size_t Begin, size_t End) {
+    // Waking the other threads pays only for pieces of a few thousand steps of the distance: a
+    // step is a genome byte against 64 bytes of target.
+    const size_t TargetWords = World.Scorer.Target().size() / 64 + 1;
+    const size_t MinPiece = std::max<size_t>(1, 2048 / TargetWords);
+    Workers.ForEachPiece(Newborns.size(), MinPiece, [&](size_t Begin, size_t End) {
         for (size_t K = Begin; K < End; ++K) {
             Pop.Items(Newborns[K]).CalcFitness(World.Scorer);
         }
     });
     // The average after each birth takes in one more critter, last in index order; the last
     // of them is what the phase leaves.
-    double Sum = FitnessSum;
+    double Sum = Pop.FitnessSum();
     for (size_t I = FirstNewborn; I < Pop.Count(); ++I) {
         Sum += Pop.Items(I).Fitness;
     }
@@ -104,7 +86,6 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
         }
         return Slots[Free - 1];
     };
-    TDelayedRelease Released;
     size_t Dead = 0;
     size_t I = N;
     try {
@@ -117,7 +98,7 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
             // The last critter left is never taken.
             if (N - Dead > 1 && Dies(C, World.Random)) {
                 ++Dead;
-                Released.Add(std::move(C.Genome));
+                const TGenome Gone = std::move(C.Genome);
             } else {
                 --Free;
             }

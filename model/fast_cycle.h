@@ -9,16 +9,15 @@
 
 namespace kelvor {
 
-// The cycle with the rules' results and fewer passes over memory, which is what a cycle at a
-// million critters is bound by:
-// - the survey: one read of the population gives the average's sum and the critters with
-//   the energy to breed, so the births phase visits only them;
-// - newborns with a genome of their own are scored after the births phase on every core (the
-//   average takes them in, in index order, once they are); the rest carry their parent's score;
-// - feeding and deaths in one pass: feeding draws three outputs per critter in index order
-//   before the deaths phase draws at all, so they are taken first as one block, and one pass
-//   from the newest critter down feeds and moves each from its outputs and settles its death
-//   at once, in the order the deaths phase meets them. Survivors slide towards the end.
+// The cycle with the rules' results in less time:
+// - newborns with a genome of their own are scored after the births phase, side by side on
+//   every core, and the average takes them in, in index order, once they are: a long target
+//   makes each score costly;
+// - feeding and deaths in one pass over memory, which is what a cycle at a million critters
+//   is bound by. Feeding draws three outputs per critter in index order before the deaths
+//   phase draws at all, so they are taken first as one block; then one pass from the newest
+//   critter down feeds and moves each from its outputs and settles its death at once, in the
+//   order the deaths phase meets them. Survivors slide towards the end of the storage.
 class TFastCycle final : public TCycleEngine {
 public:
     // Threads: how many score newborns side by side (0: every core).
@@ -29,15 +28,12 @@ public:
     void Rescore(TPop& Pop, const TTargetScorer& Scorer) override;
 
 private:
-    void Survey(const TPop& Pop);
     void BirthsPhase(TCycleWorld& World, TCycleReport& Report);
     void ScoreNewborns(TCycleWorld& World, size_t FirstNewborn);
     void FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report);
 
     TWorkers Workers;
     // Kept between cycles only to spare the allocations.
-    double FitnessSum = 0.0;
-    std::vector<uint32_t> Breeders;  // indices, ascending
     std::vector<uint32_t> Unscored;  // newborns with a genome of their own
     std::unique_ptr<uint32_t[]> FeedingOutputs;
     size_t OutputRoom = 0;

@@ -112,13 +112,13 @@ void TPop::UpdateFitness() {
 }
 
 void TPop::UpdateFitness(double SumInIndexOrder) {
-    FitnessSum = SumInIndexOrder;
+    SumOfFitness = SumInIndexOrder;
     AveFitness = Count() == 0 ? 0.0 : SumInIndexOrder / static_cast<double>(Count());
 }
 
 void TPop::UpdateFitnessAfterAppend() {
-    FitnessSum += Critters.back().Fitness;
-    AveFitness = FitnessSum / static_cast<double>(Count());
+    SumOfFitness += Critters.back().Fitness;
+    AveFitness = SumOfFitness / static_cast<double>(Count());
 }
 
 size_t TPop::OldestOfTheBest() const {

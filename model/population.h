@@ -50,6 +50,8 @@ public:
     void UpdateFitnessAfterAppend();
     // The fitness of every critter added up from index 0.
     double FitnessSumInOrder() const;
+    // The sum the average was last taken from.
+    double FitnessSum() const { return SumOfFitness; }
 
     // The index of the critter with the highest fitness, the oldest of them on a tie; 0 for
     // an empty population.
@@ -76,7 +78,7 @@ private:
 
     std::vector<TCritter> Critters;
     size_t First = 0;
-    double FitnessSum = 0.0;
+    double SumOfFitness = 0.0;
     uint64_t GenomesMade = 0;  // the last genome's key
 };
 
