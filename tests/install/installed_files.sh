@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what lands there as the desktop and a
 # user would: the menu entry and the software-centre record pass their validators, the icons
-# (drawn without text, the small ones the right size) and manual pages are where they
-# belong, and the installed kelvor-sim runs.
+# (drawn without text, the small ones the right size), manual pages, copyright file and
+# changelog are where they belong, and the installed kelvor-sim runs.
 #   installed_files.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -18,7 +18,8 @@ for file in bin/kelvor bin/kelvor-sim \
             share/icons/hicolor/16x16/apps/org.kelvor.Kelvor.png \
             share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             share/metainfo/org.kelvor.Kelvor.metainfo.xml \
-            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz; do
+            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz \
+            share/doc/kelvor/copyright share/doc/kelvor/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 
