@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what lands there as the desktop and a
-# user would: the menu entry and the software-centre record pass their validators, the icon
-# and manual pages are where they belong, and the installed kelvor-sim runs.
-#   installed_files.sh BUILD_DIR VERSION
+# user would: the menu entry and the software-centre record pass their validators, the icons
+# (drawn without text, the small ones the right size), manual pages, copyright file and
+# changelog are where they belong, and the installed kelvor-sim runs.
+#   installed_files.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
-build=$(realpath "$1") version=$2
+source=$(realpath "$1") build=$(realpath "$2") version=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -14,8 +15,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in bin/kelvor bin/kelvor-sim \
             share/applications/org.kelvor.Kelvor.desktop \
             share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg \
+            share/icons/hicolor/16x16/apps/org.kelvor.Kelvor.png \
+            share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             share/metainfo/org.kelvor.Kelvor.metainfo.xml \
-            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz; do
+            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz \
+            share/doc/kelvor/copyright share/doc/kelvor/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 
@@ -23,8 +27,18 @@ desktop-file-validate "$prefix/share/applications/org.kelvor.Kelvor.desktop" || 
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo version"
 zcat "$prefix/share/man/man1/kelvor-sim.1.gz" | grep -q "Kelvor $version" || fail "manual page version"
-python3 -c "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])" \
-    "$prefix/share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg" || fail "icon is not well-formed SVG"
+# The icons are drawn with paths alone, so that no machine renders them in a fallback font.
+for icon in "$source"/data/org.kelvor.Kelvor*.svg "$prefix/share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg"; do
+    python3 - "$icon" <<'PYTHON' || fail "$(basename "$icon") is not well-formed or has text in it"
+import sys, xml.dom.minidom
+picture = xml.dom.minidom.parse(sys.argv[1])
+sys.exit(any(picture.getElementsByTagName(tag) for tag in ("text", "tspan", "textPath", "font")))
+PYTHON
+done
+for size in 16 24; do
+    file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/org.kelvor.Kelvor.png" \
+        | grep -q "^PNG image data, $size x $size," || fail "${size}x${size} icon is not a $size-pixel PNG"
+done
 
 [[ $("$prefix/bin/kelvor-sim" --version) == "kelvor-sim $version" ]] || fail "installed kelvor-sim --version"
 "$prefix/bin/kelvor-sim" --seed 1 --cycles 20 --format csv | head -1 | grep -q '^cycle,population' || fail "installed kelvor-sim run"

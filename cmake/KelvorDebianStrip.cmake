@@ -1,0 +1,15 @@
+# Run by cpack on its staging tree before it builds the package: strips the programs as dh_strip
+# does for a Debian package, dropping the symbols and also the compiler's .comment and .note
+# sections, which only say which compiler built them.
+file(GLOB programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
+if(NOT programs)
+    message(FATAL_ERROR "no programs to strip under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(program IN LISTS programs)
+    execute_process(COMMAND "${CPACK_KELVOR_STRIP}" --remove-section=.comment --remove-section=.note
+                            "${program}"
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "strip failed on ${program}")
+    endif()
+endforeach()
