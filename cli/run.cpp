@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "lineage_report.h"
@@ -47,7 +48,8 @@ std::string MarkerLabel(const TEvent& Event) {
     return "";
 }
 
-// The chart's points: about a thousand over the run, and the last cycle.
+// The chart's points: about a thousand over the run, the last cycle, and every event's cycle,
+// so that a step of the target's guide lands on its marker.
 class TChartRecorder {
 public:
     TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
@@ -55,14 +57,27 @@ public:
         Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
                       TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
                       (Plan.NoSelection ? ", no selection" : "");
-        for (const TEvent& Event : Plan.Events) {
+        std::vector<TEvent> Events = Plan.Events;
+        std::stable_sort(Events.begin(), Events.end(),
+                         [](const TEvent& A, const TEvent& B) { return A.Cycle < B.Cycle; });
+        for (const TEvent& Event : Events) {
             if (Event.Cycle <= Plan.Cycles) {
-                Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event)});
+                Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event), std::nullopt});
+                TargetChanges.push_back(Event.Kind == TEvent::EKind::Target);
             }
         }
     }
+    // Called at every cycle, in order.
     void Record(const TSimulation& Sim) {
-        if (Sim.Cycles() % Every == 0 || Sim.Cycles() == Last) {
+        const int64_t Cycle = Sim.Cycles();
+        bool AtEvent = false;
+        for (; Next < Chart.Markers.size() && Chart.Markers[Next].Cycle == Cycle; ++Next) {
+            AtEvent = true;
+            if (TargetChanges[Next]) {
+                Chart.Markers[Next].TargetLength = static_cast<double>(Sim.Target().size());
+            }
+        }
+        if (AtEvent || Cycle % Every == 0 || Cycle == Last) {
             const TStats S = TakeStats(Sim);
             Chart.Samples.push_back({S.Cycle, S.AvgFitness, S.BestFitness, S.Population,
                                      static_cast<double>(Sim.Target().size())});
@@ -73,6 +88,8 @@ public:
 private:
     int64_t Every;
     int64_t Last;
+    std::vector<bool> TargetChanges;  // by marker
+    size_t Next = 0;                  // the first marker whose cycle is still to come
 };
 
 std::ofstream OpenPlot(const std::string& Path) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kelvor::sim {
 
-// A run as a chart: average and best fitness on the left axis, population on the right, the
-// target's length as a guide line (it steps when the target changes) and a marker at every
-// event.
+// A run as a chart for a slide: average and best fitness in an upper panel with the target's
+// length as a labelled guide (it steps when the target changes), the population in a lower
+// panel on the same cycle axis, and every event as a labelled marker across both.
 struct TChart {
     struct TSample {
         int64_t Cycle = 0;
@@ -20,9 +21,11 @@ struct TChart {
     struct TMarker {
         int64_t Cycle = 0;
         std::string Label;
+        // For a target event: the target's length after the events of its cycle.
+        std::optional<double> TargetLength;
     };
     std::string Title;
-    std::vector<TSample> Samples;
+    std::vector<TSample> Samples;  // in cycle order
     std::vector<TMarker> Markers;
 };
 
