@@ -10,8 +10,8 @@
 namespace kelvor {
 
 // Fitness against one target, with the target's bit tables built once so that scoring a
-// genome costs a few steps per genome byte for each 64 bytes of target. Fitness is const and
-// keeps its working state on the stack, so any number of threads may score at once.
+// genome costs one step per genome byte for each 64 bytes of target. Fitness is const and
+// keeps its working state within each call, so any number of threads may score at once.
 class TTargetScorer {
 public:
     // Stamp, when not 0, names this target for the fitness kept with each genome; every
@@ -23,9 +23,9 @@ public:
     uint64_t Stamp() const { return StampValue; }
 
     // Targets up to this length get tables of their own: twice the longest target the windows
-    // or kelvor-sim can be given. The two tables hold a row of length / 8 bytes for each byte
-    // value the target holds, so at worst 257 rows each: 16 MiB here, but hundreds of MiB for
-    // a target of many megabytes, which only the model's callers can make. Such a target is
+    // or kelvor-sim can be given. The table holds a row of length / 4 bytes for each text byte
+    // that matches some target byte, so at worst 257 rows: 16 MiB here, but hundreds of MiB
+    // for a target of many megabytes, which only the model's callers can make. Such a target is
     // scanned instead against small tables of each genome, the same steps with the roles
     // swapped (one step per target byte for each 64 genome bytes), never copying the target.
     static constexpr size_t kLongestPrepared = size_t{1} << 18;
