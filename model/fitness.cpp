@@ -13,8 +13,7 @@ int32_t EditDistance(std::string_view S, std::string_view T) {
     }
     // The distance is symmetric; the shorter string makes the smaller table.
     const bool SShorter = S.size() <= T.size();
-    const TPatternTable Pattern(SShorter ? S : T, false);
-    return Pattern.Distance(SShorter ? T : S);
+    return TPatternTable(SShorter ? S : T).Distances(SShorter ? T : S).Exact;
 }
 
 std::string FoldAsciiUpper(std::string_view S) {
@@ -28,10 +27,13 @@ std::string FoldAsciiUpper(std::string_view S) {
 }
 
 double Fitness(std::string_view Genome, std::string_view Target) {
+    // The distance is symmetric, so the shorter string makes the table and the longer one is
+    // scanned as it is: the table folds each byte it meets, so nothing is copied.
+    const bool GenomeShorter = Genome.size() <= Target.size();
+    const TPatternTable Table(GenomeShorter ? Genome : Target);
+    const TPatternTable::TDistances D = Table.Distances(GenomeShorter ? Target : Genome);
     const int64_t L = static_cast<int64_t>(Target.size());
-    const int64_t A = EditDistance(Target, Genome);
-    const int64_t B = EditDistance(FoldAsciiUpper(Target), FoldAsciiUpper(Genome));
-    return static_cast<double>(L) - static_cast<double>(A + B) / 2.0;
+    return static_cast<double>(L) - static_cast<double>(int64_t{D.Exact} + D.Folded) / 2.0;
 }
 
 }  // namespace kelvor

@@ -10,7 +10,8 @@
 namespace kelvor {
 
 // Fitness against one target, with the target's bit tables built once so that scoring a
-// genome costs a few steps per genome byte.
+// genome costs one step per genome byte for each 64 bytes of target. Fitness is const and
+// keeps its working state within each call, so any number of threads may score at once.
 class TTargetScorer {
 public:
     // Stamp, when not 0, names this target for the fitness kept with each genome; every
@@ -21,15 +22,18 @@ public:
     const std::string& Target() const { return TargetBytes; }
     uint64_t Stamp() const { return StampValue; }
 
-private:
-    // Past this length the tables of a target would outweigh what they save; such a target is
-    // scanned against tables of each genome instead.
-    static constexpr size_t kLongestPrepared = 4096;
+    // Targets up to this length get tables of their own: twice the longest target the windows
+    // or kelvor-sim can be given. The table holds a row of length / 4 bytes for each text byte
+    // that matches some target byte, so at worst 257 rows: 16 MiB here, but hundreds of MiB
+    // for a target of many megabytes, which only the model's callers can make. Such a target is
+    // scanned instead against small tables of each genome, the same steps with the roles
+    // swapped (one step per target byte for each 64 genome bytes), never copying the target.
+    static constexpr size_t kLongestPrepared = size_t{1} << 18;
 
+private:
     std::string TargetBytes;
     uint64_t StampValue;
-    std::optional<TPatternTable> Exact;
-    std::optional<TPatternTable> Folded;
+    std::optional<TPatternTable> Table;
 };
 
 }  // namespace kelvor

@@ -4,27 +4,33 @@
 
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
+#include "model/bit_parallel_distance.h"
 #include "model/target_scorer.h"
 
 namespace kelvor {
 namespace {
 
-// The textbook full matrix, as plain as it gets: what every faster distance must agree with.
+// The textbook matrix, as plain as it gets: what every faster distance must agree with. It
+// is filled row by row and keeps the previous row only, so that targets of a quarter of a
+// megabyte stay cheap to check.
 int32_t ReferenceDistance(const std::string& S, const std::string& T) {
-    std::vector<std::vector<int32_t>> D(S.size() + 1, std::vector<int32_t>(T.size() + 1));
-    for (size_t I = 0; I <= S.size(); ++I)
-        D[I][0] = static_cast<int32_t>(I);
+    std::vector<int32_t> Above(T.size() + 1);
+    std::vector<int32_t> Row(T.size() + 1);
     for (size_t J = 0; J <= T.size(); ++J)
-        D[0][J] = static_cast<int32_t>(J);
+        Above[J] = static_cast<int32_t>(J);
     for (size_t I = 1; I <= S.size(); ++I) {
+        Row[0] = static_cast<int32_t>(I);
         for (size_t J = 1; J <= T.size(); ++J) {
             const int32_t Cost = S[I - 1] == T[J - 1] ? 0 : 1;
-            D[I][J] = Min3(D[I - 1][J] + 1, D[I][J - 1] + 1, D[I - 1][J - 1] + Cost);
+            Row[J] = Min3(Above[J] + 1, Row[J - 1] + 1, Above[J - 1] + Cost);
         }
+        std::swap(Above, Row);
     }
-    return D[S.size()][T.size()];
+    return Above[T.size()];
 }
 
 std::string RandomBytes(std::mt19937& Gen, size_t Length, int Alphabet) {
@@ -105,22 +111,164 @@ TEST(Fitness, ScoresByExactAndFoldedDistance) {
     }
 }
 
-TEST(TargetScorer, AgreesWithThePlainFormulaForShortAndLongTargets) {
+// Only a..z fold: the other pairs 32 apart ('@' and '`', '[' and '{', Latin-1's É and é) are
+// kept apart, as is every byte above 127.
+std::string PlainFold(std::string S) {
+    for (char& C : S) {
+        if (C >= 'a' && C <= 'z')
+            C = static_cast<char>(C - ('a' - 'A'));
+    }
+    return S;
+}
+
+double ReferenceFitness(const std::string& Genome, const std::string& Target) {
+    const int32_t A = ReferenceDistance(Genome, Target);
+    const int32_t B = ReferenceDistance(PlainFold(Genome), PlainFold(Target));
+    return static_cast<double>(Target.size()) - (A + B) / 2.0;
+}
+
+std::string Draw(std::mt19937& Gen, size_t Length, std::string_view Alphabet) {
+    std::string S(Length, ' ');
+    for (char& C : S)
+        C = Alphabet[Gen() % Alphabet.size()];
+    return S;
+}
+
+// Letters in both cases, the look-alike pairs that must not fold, and Latin-1 letters.
+constexpr std::string_view kTargetAlphabet = "qQzZ@`[{ !\xC9\xE9\xE0\xC0";
+constexpr std::string_view kPrintable = "qQzZ@`[{ !?aA";
+
+enum class EText { Mixed, OneLetter, EveryByte };
+
+std::string MakeTarget(std::mt19937& Gen, size_t Length, EText Kind) {
+    switch (Kind) {
+        case EText::OneLetter:  // the reproduction: one letter, genomes of both cases
+            return std::string(Length, 'Q');
+        case EText::EveryByte: {  // a row of its own for every byte value
+            std::string S(Length, ' ');
+            for (size_t I = 0; I < Length; ++I)
+                S[I] = static_cast<char>((I * 7) % 256);
+            return S;
+        }
+        case EText::Mixed:
+            break;
+    }
+    return Draw(Gen, Length, kTargetAlphabet);
+}
+
+// Half the genomes are drawn at random, half are a piece of the target with some bytes
+// replaced or their case flipped, so that long runs of matches carry deltas across words.
+std::string MakeGenome(std::mt19937& Gen, size_t Length, const std::string& Target) {
+    if (Gen() % 2 == 0 || Target.size() < Length)
+        return Draw(Gen, Length, kPrintable);
+    std::string Genome = Target.substr(Gen() % (Target.size() - Length + 1), Length);
+    for (char& C : Genome) {
+        const auto Byte = static_cast<unsigned char>(C);
+        if (Byte < 32 || Byte > 126 || Gen() % 8 == 0)
+            C = kPrintable[Gen() % kPrintable.size()];
+        else if (Gen() % 4 == 0 && (C == 'q' || C == 'Q'))
+            C = static_cast<char>(C ^ 0x20);
+    }
+    return Genome;
+}
+
+std::vector<size_t> Lengths(size_t From, size_t To) {
+    std::vector<size_t> All;
+    for (size_t L = From; L <= To; ++L)
+        All.push_back(L);
+    return All;
+}
+
+TEST(TargetScorer, AgreesWithThePlainMatrixForTargetsOfEveryLength) {
+    struct TCase {
+        size_t TargetLength;
+        EText Kind;
+        std::vector<size_t> GenomeLengths;
+    };
+    constexpr size_t kStackBytes = TPatternTable::kStackWords * 64;
+    constexpr size_t kPrepared = TTargetScorer::kLongestPrepared;
+    const std::vector<size_t> Edges = {1, 2, 63, 64, 65, 100};
+    const TCase Cases[] = {
+        {0, EText::Mixed, Lengths(1, 100)},
+        {1, EText::Mixed, Lengths(1, 100)},
+        {2, EText::OneLetter, Lengths(1, 100)},
+        {17, EText::Mixed, Lengths(1, 100)},
+        {63, EText::Mixed, Lengths(1, 100)},
+        {64, EText::Mixed, Lengths(1, 100)},
+        {65, EText::Mixed, Lengths(1, 100)},
+        {127, EText::Mixed, Lengths(1, 100)},
+        {128, EText::OneLetter, Lengths(1, 100)},
+        {129, EText::EveryByte, Lengths(1, 100)},
+        {4096, EText::Mixed, Lengths(1, 100)},
+        {4097, EText::Mixed, Lengths(1, 100)},
+        {4097, EText::OneLetter, Edges},
+        {4097, EText::EveryByte, Edges},
+        {32767, EText::Mixed, Edges},
+        {32767, EText::OneLetter, Edges},
+        {kStackBytes, EText::Mixed, {1, 65, 100}},      // the longest on the stack
+        {kStackBytes + 1, EText::Mixed, {1, 65, 100}},  // blocks on the heap
+        {kPrepared, EText::OneLetter, {1, 100}},        // the longest with tables of its own
+        {kPrepared + 1, EText::Mixed, {1, 65, 100}},    // scanned against the genome's tables
+    };
     std::mt19937 Gen(7);
-    for (size_t TargetLength : {0, 5, 17, 64, 100, 300, 5000}) {
-        const std::string Target = RandomBytes(Gen, TargetLength, 4) + "aAbB";
+    for (const TCase& C : Cases) {
+        const std::string Target = MakeTarget(Gen, C.TargetLength, C.Kind);
         const TTargetScorer Scorer(Target);
-        for (size_t GenomeLength : {1, 17, 100}) {
-            std::string Genome = RandomBytes(Gen, GenomeLength, 4);
-            Genome[0] = 'A';
-            const double Expected =
-                static_cast<double>(Target.size()) -
-                (ReferenceDistance(Target, Genome) +
-                 ReferenceDistance(FoldAsciiUpper(Target), FoldAsciiUpper(Genome))) /
-                    2.0;
-            ASSERT_EQ(Scorer.Fitness(Genome), Expected) << TargetLength << "/" << GenomeLength;
+        for (size_t GenomeLength : C.GenomeLengths) {
+            const std::string Genome = MakeGenome(Gen, GenomeLength, Target);
+            const double Expected = ReferenceFitness(Genome, Target);
+            ASSERT_EQ(Scorer.Fitness(Genome), Expected)
+                << "target " << C.TargetLength << ", genome " << Genome;
+            ASSERT_EQ(Fitness(Genome, Target), Expected)
+                << "target " << C.TargetLength << ", genome " << Genome;
         }
     }
+}
+
+TEST(TargetScorer, ScoresEmptyGenomesAndGenomesLongerThanTheTarget) {
+    std::mt19937 Gen(3);
+    for (size_t TargetLength : {0, 1, 64, 65, 4097}) {
+        const std::string Target = MakeTarget(Gen, TargetLength, EText::Mixed);
+        const TTargetScorer Scorer(Target);
+        EXPECT_EQ(Scorer.Fitness(""), 0.0) << TargetLength;
+        for (size_t GenomeLength : {TargetLength + 1, TargetLength + 64, 2 * TargetLength + 3}) {
+            const std::string Genome = MakeGenome(Gen, GenomeLength, Target);
+            EXPECT_EQ(Scorer.Fitness(Genome), ReferenceFitness(Genome, Target))
+                << TargetLength << "/" << GenomeLength;
+        }
+    }
+}
+
+// The desktop program scores on several threads against one scorer: a scorer that kept its
+// working blocks anywhere but on each call's stack would mix up the genomes' scores.
+TEST(TargetScorer, ScoresTheSameOnManyThreadsAtOnce) {
+    std::mt19937 Gen(11);
+    const std::string Target = MakeTarget(Gen, 5000, EText::Mixed);
+    const TTargetScorer Scorer(Target);
+    std::vector<std::string> Genomes;
+    std::vector<double> Alone;
+    for (size_t I = 0; I < 64; ++I) {
+        Genomes.push_back(MakeGenome(Gen, 1 + I % 100, Target));
+        Alone.push_back(Scorer.Fitness(Genomes.back()));
+    }
+    constexpr size_t kThreads = 4;
+    std::vector<std::vector<double>> Together(kThreads, std::vector<double>(Genomes.size()));
+    {
+        std::vector<std::jthread> Threads;
+        for (size_t T = 0; T < kThreads; ++T) {
+            Threads.emplace_back([&, T] {
+                for (int Round = 0; Round < 20; ++Round) {
+                    for (size_t I = 0; I < Genomes.size(); ++I) {
+                        const size_t K =
+                            (I * (T + 1) + static_cast<size_t>(Round)) % Genomes.size();
+                        Together[T][K] = Scorer.Fitness(Genomes[K]);
+                    }
+                }
+            });
+        }
+    }
+    for (size_t T = 0; T < kThreads; ++T)
+        EXPECT_EQ(Together[T], Alone) << "thread " << T;
 }
 
 }  // namespace
