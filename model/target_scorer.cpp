@@ -4,8 +4,7 @@
 
 namespace kelvor {
 
-TTargetScorer::TTargetScorer(std::string Target, uint64_t Stamp)
-    : TargetBytes(std::move(Target)), StampValue(Stamp) {
+TTargetScorer::TTargetScorer(std::string Target) : TargetBytes(std::move(Target)) {
     if (TargetBytes.size() <= kLongestPrepared) {
         Table.emplace(TargetBytes);
     }

@@ -14,13 +14,10 @@ namespace kelvor {
 // keeps its working state within each call, so any number of threads may score at once.
 class TTargetScorer {
 public:
-    // Stamp, when not 0, names this target for the fitness kept with each genome; every
-    // target a simulation scores against gets a stamp of its own.
-    explicit TTargetScorer(std::string Target, uint64_t Stamp = 0);
+    explicit TTargetScorer(std::string Target);
 
     double Fitness(std::string_view Genome) const;
     const std::string& Target() const { return TargetBytes; }
-    uint64_t Stamp() const { return StampValue; }
 
     // Targets up to this length get tables of their own: twice the longest target the windows
     // or kelvor-sim can be given. The table holds a row of length / 4 bytes for each text byte
@@ -32,7 +29,6 @@ public:
 
 private:
     std::string TargetBytes;
-    uint64_t StampValue;
     std::optional<TPatternTable> Table;
 };
 
