@@ -47,8 +47,11 @@ public:
     // One step of the drift: a random step of the velocity, a turn at the tank's walls, then
     // the move; the vertical axis first.
     void Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight);
-    // The same step from the two outputs that Move would draw, in the order it draws them.
-    void MoveBy(uint32_t StepY, uint32_t StepX, int32_t TankWidth, int32_t TankHeight);
+    // The same step from the velocities' random steps (-1, 0 or 1) that Move would draw, the
+    // vertical first.
+    void MoveBy(int32_t StepY, int32_t StepX, int32_t TankWidth, int32_t TankHeight);
+    // A velocity's random step, Random(3) - 1, from the output that draws it.
+    static int32_t VelocityStep(uint32_t Output) { return TRandom::IntegerOf(Output, 3) - 1; }
 
     // A coordinate inside a span of Limit pixels, 5 pixels clear of either end.
     static int32_t RandomPos(TRandom& Random, int32_t Limit);
@@ -71,9 +74,8 @@ inline void TCritter::Feed(double Amount) {
 namespace detail {
 
 // A velocity's random step and its turn at the two walls of one axis; returns the velocity.
-inline int32_t StepAxis(uint32_t Step, int32_t Velocity, int32_t Position, int32_t Far) {
-    Velocity = Clamp(Velocity + TRandom::IntegerOf(Step, 3) - 1, -TCritter::kMaxSpeed,
-                     TCritter::kMaxSpeed);
+inline int32_t StepAxis(int32_t Step, int32_t Velocity, int32_t Position, int32_t Far) {
+    Velocity = Clamp(Velocity + Step, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
     if (Position < TCritter::kMargin) {
         Velocity = std::abs(Velocity);
     } else if (Position > Far) {
@@ -84,8 +86,7 @@ inline int32_t StepAxis(uint32_t Step, int32_t Velocity, int32_t Position, int32
 
 }  // namespace detail
 
-inline void TCritter::MoveBy(uint32_t StepY, uint32_t StepX, int32_t TankWidth,
-                             int32_t TankHeight) {
+inline void TCritter::MoveBy(int32_t StepY, int32_t StepX, int32_t TankWidth, int32_t TankHeight) {
     const int32_t Y = Label.Top;
     DY = static_cast<int8_t>(detail::StepAxis(StepY, DY, Y, TankHeight - Label.Height - kMargin));
     Label.Top = Y + DY;
@@ -95,9 +96,9 @@ inline void TCritter::MoveBy(uint32_t StepY, uint32_t StepX, int32_t TankWidth,
 }
 
 inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeight) {
-    uint32_t Steps[2];
-    Random.NextOutputs(Steps);
-    MoveBy(Steps[0], Steps[1], TankWidth, TankHeight);
+    const int32_t StepY = Random.Random(3) - 1;
+    const int32_t StepX = Random.Random(3) - 1;
+    MoveBy(StepY, StepX, TankWidth, TankHeight);
 }
 
 // A million critters live in one vector, and every cycle reads and writes each of them.

@@ -63,12 +63,7 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
     TPop& Pop = World.Pop;
     const size_t N = Pop.Count();
     Report.Fed = N;
-    if (OutputRoom < 3 * N) {
-        OutputRoom = std::max(3 * N, 2 * OutputRoom);
-        FeedingOutputs = std::make_unique_for_overwrite<uint32_t[]>(OutputRoom);
-    }
-    World.Random.NextOutputs(std::span(FeedingOutputs.get(), 3 * N));
-    const uint32_t* Outputs = FeedingOutputs.get();
+    Draws.Take(World.Random, N);
     const int32_t TankWidth = World.Tank.Width();
     const int32_t TankHeight = World.Tank.Height();
     const double Average = Pop.AveFitness;
@@ -91,10 +86,9 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
     try {
         while (I-- > 0) {
             TCritter& C = MoveDown(First + I);
-            const uint32_t* Draw = Outputs + 3 * I;
             const double Term = EnergyTerm(World.Selection, C.Fitness, Average, Share);
-            C.Feed(FeedingAmount(Term, TRandom::RealOf(Draw[0])));
-            C.MoveBy(Draw[1], Draw[2], TankWidth, TankHeight);
+            C.Feed(FeedingAmount(Term, Draws.Luck(I)));
+            C.MoveBy(Draws.StepY(I), Draws.StepX(I), TankWidth, TankHeight);
             // The last critter left is never taken.
             if (N - Dead > 1 && Dies(C, World.Random)) {
                 ++Dead;

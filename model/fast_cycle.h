@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cycle.h"
+#include "feeding_draws.h"
 #include "workers.h"
 
 namespace kelvor {
@@ -35,8 +36,7 @@ private:
     TWorkers Workers;
     // Kept between cycles only to spare the allocations.
     std::vector<uint32_t> Unscored;  // newborns with a genome of their own
-    std::unique_ptr<uint32_t[]> FeedingOutputs;
-    size_t OutputRoom = 0;
+    TFeedingDraws Draws;
 };
 
 }  // namespace kelvor

@@ -95,8 +95,23 @@ TCritter& TPop::Append(TGenome Genome) {
                   Critters.begin());
         Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
         First = 0;
+    } else if (Full) {
+        Critters.reserve(GrownCapacity());
     }
     return Critters.emplace_back(std::move(Genome));
+}
+
+size_t TPop::GrownCapacity() const {
+    // Since the living move down once the free front holds a quarter of their number, a
+    // population of at most Most critters never needs more than a quarter more slots. Growing
+    // straight to that once doubling would come near it spares the last, largest copies, while
+    // the old storage and the new are both held.
+    const size_t Doubled = std::max<size_t>(16, 2 * Critters.capacity());
+    if (Most > SIZE_MAX / 2) {
+        return Doubled;
+    }
+    const size_t Enough = Most + Most / 4 + 1;
+    return Doubled >= Enough / 2 ? std::max(Enough, Critters.size() + 1) : Doubled;
 }
 
 double TPop::FitnessSumInOrder() const {

@@ -31,6 +31,9 @@ public:
     std::span<TCritter> All() { return std::span(Critters).subspan(First); }
     std::span<const TCritter> All() const { return std::span(Critters).subspan(First); }
 
+    // The most critters the population will hold, if it is known: its storage grows to fit.
+    void SetMostCritters(size_t Count) { Most = Count; }
+
     // Appends a critter with the given genome and energy at a random place in the tank.
     TCritter& AddCritter(std::string_view Genome, double Energy, const TEnvironment& Env);
     // Appends the offspring of the critter at ParentIndex, just below or above it, scored
@@ -74,10 +77,12 @@ private:
     // Appends a critter, first moving the living down into the free slots before them once
     // those are many enough.
     TCritter& Append(TGenome Genome);
+    size_t GrownCapacity() const;
     TGenome NewGenome(std::string_view Bytes) { return TGenome(Bytes, ++GenomesMade); }
 
     std::vector<TCritter> Critters;
     size_t First = 0;
+    size_t Most = SIZE_MAX;
     double SumOfFitness = 0.0;
     uint64_t GenomesMade = 0;  // the last genome's key
 };

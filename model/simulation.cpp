@@ -23,7 +23,9 @@ TSimulation::TSimulation(TRandom Random, std::string_view TargetText, TSimulatio
     : Scorer(TextToTargetBytes(TargetText)),
       Source(std::move(Random)),
       Ceiling(Options.MaxPopulation),
-      Engine(MakeEngine(Options)) {}
+      Engine(MakeEngine(Options)) {
+    Population.SetMostCritters(Ceiling);
+}
 
 TSimulation::~TSimulation() = default;
 
