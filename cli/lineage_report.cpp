@@ -5,6 +5,7 @@
 #include "model/alignment.h"
 #include "model/fixed_format.h"
 #include "model/target_scorer.h"
+#include "stop_signal.h"
 
 namespace kelvor::sim {
 namespace {
@@ -75,8 +76,9 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
             << (Which == "best" ? ", the oldest of the best," : "") << " against \"" << Sim.Target()
             << "\": " << std::to_string(Descent.size()) << " genomes from the seed\n"
             << "marks: | match, * substitution, - byte the genome lacks, + byte it has over\n";
+        Out.EndRecord();
     }
-    for (size_t Step = 0; Step < Descent.size(); ++Step) {
+    for (size_t Step = 0; Step < Descent.size() && !StopRequested(); ++Step) {
         const TLineage::TNode& Node = *Descent[Step];
         const double Fitness = Scorer.Fitness(Node.Genome.View());
         const TAlignment A = Align(Node.Genome.View(), Sim.Target());
@@ -86,6 +88,8 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
             Out << '\n';
             TableStep(Out, Node, Fitness, A, Colour);
         }
+        Out.EndRecord();
+        Out.FlushIfDue();
     }
 }
 

@@ -43,6 +43,7 @@ void TReport::Header() {
     if (Dump) {
         Out << "cycle\tindex\tgenome\tenergy\tfitness\tage\tdx\tdy\tleft\ttop\twidth\theight\tcolor"
                "\n";
+        Out.EndRecord();
         return;
     }
     switch (Format) {
@@ -61,6 +62,7 @@ void TReport::Header() {
         case EFormat::Jsonl:
             break;
     }
+    Out.EndRecord();
 }
 
 void TReport::Row(const TSimulation& Sim) {
@@ -99,6 +101,7 @@ void TReport::StatsRow(const TStats& S) {
                 << ",\"best_genome\":" << JsonString(S.BestGenome) << "}\n";
             break;
     }
+    Out.EndRecord();
 }
 
 void TReport::DumpRows(const TSimulation& Sim) {
@@ -112,6 +115,7 @@ void TReport::DumpRows(const TSimulation& Sim) {
             << '\t' << std::to_string(L.Left) << '\t' << std::to_string(L.Top) << '\t'
             << std::to_string(L.Width) << '\t' << std::to_string(L.Height) << '\t'
             << ColorText(L.Font.Color) << '\n';
+        Out.EndRecord();
     }
 }
 

@@ -1,20 +1,44 @@
 #include "text_output.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace kelvor::sim {
 
-bool TOutput::Flush() {
-    if (!Buffer.empty()) {
-        if (std::fwrite(Buffer.data(), 1, Buffer.size(), Stream) != Buffer.size()) {
-            Failed = true;
-        }
-        Buffer.clear();
+TOutput::~TOutput() {
+    if (!HasFailed) {
+        WriteBuffer();
     }
-    if (std::fflush(Stream) != 0) {
-        Failed = true;
+}
+
+bool TOutput::WriteBuffer() {
+    if (HasFailed) {
+        return false;
     }
-    return !Failed;
+    errno = 0;
+    const bool Written = std::fwrite(Buffer.data(), 1, Buffer.size(), Stream) == Buffer.size() &&
+                         std::fflush(Stream) == 0;
+    Buffer.clear();
+    LastFlush = std::chrono::steady_clock::now();
+    if (!Written) {
+        HasFailed = true;
+        FailureErrno = errno;
+    }
+    return Written;
+}
+
+void TOutput::Flush() {
+    if (!WriteBuffer()) {
+        throw TWriteError(std::string("cannot write the output: ") +
+                          (FailureErrno != 0 ? std::strerror(FailureErrno) : "write failed"));
+    }
+}
+
+void TOutput::FlushIfDue() {
+    if (!Buffer.empty() && std::chrono::steady_clock::now() - LastFlush >= kLongestWait) {
+        Flush();
+    }
 }
 
 std::string ShortestDouble(double Value) {
