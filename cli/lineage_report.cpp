@@ -5,6 +5,7 @@
 #include "model/alignment.h"
 #include "model/fixed_format.h"
 #include "model/target_scorer.h"
+#include "record_writer.h"
 #include "stop_signal.h"
 
 namespace kelvor::sim {
@@ -49,15 +50,10 @@ void TableStep(TOutput& Out, const TLineage::TNode& Node, double Fitness, const 
     Out << "    genome  " << Painted(A.Genome, A.Marks, Colour) << '\n';
 }
 
-void JsonStep(TOutput& Out, size_t Critter, size_t Step, const TLineage::TNode& Node,
-              double Fitness, const TAlignment& A) {
-    Out << "{\"lineage_of\":" << std::to_string(Critter) << ",\"step\":" << std::to_string(Step)
-        << ",\"cycle\":" << std::to_string(Node.BornInCycle)
-        << ",\"genome\":" << JsonString(Node.Genome.View())
-        << ",\"fitness\":" << ShortestDouble(Fitness) << ",\"edits\":" << std::to_string(A.Edits)
-        << ",\"target_aligned\":" << JsonString(A.Target)
-        << ",\"genome_aligned\":" << JsonString(A.Genome) << ",\"marks\":" << JsonString(A.Marks)
-        << "}\n";
+TRecordWriter LineageWriter(TOutput& Out) {
+    return TRecordWriter(Out, EDialect::Jsonl, "lineage",
+                         {"lineage_of", "step", "cycle", "genome", "fitness", "edits",
+                          "target_aligned", "genome_aligned", "marks"});
 }
 
 }  // namespace
@@ -71,6 +67,7 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
     const size_t Critter = ChosenCritter(Pop, Which);
     const auto Descent = Sim.Ancestry().Descent(Pop.LineOf(Critter));
     const TTargetScorer Scorer(Sim.Target());
+    TRecordWriter Json = LineageWriter(Out);
     if (Format == EFormat::Table) {
         Out << "\nlineage of critter " << std::to_string(Critter)
             << (Which == "best" ? ", the oldest of the best," : "") << " against \"" << Sim.Target()
@@ -83,12 +80,22 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
         const double Fitness = Scorer.Fitness(Node.Genome.View());
         const TAlignment A = Align(Node.Genome.View(), Sim.Target());
         if (Format == EFormat::Jsonl) {
-            JsonStep(Out, Critter, Step, Node, Fitness, A);
+            Json.Begin()
+                .Int(static_cast<int64_t>(Critter))
+                .Int(static_cast<int64_t>(Step))
+                .Int(Node.BornInCycle)
+                .Text(Node.Genome.View())
+                .Real(Fitness)
+                .Int(A.Edits)
+                .Text(A.Target)
+                .Text(A.Genome)
+                .Text(A.Marks)
+                .End();
         } else {
             Out << '\n';
             TableStep(Out, Node, Fitness, A, Colour);
+            Out.EndRecord();
         }
-        Out.EndRecord();
         Out.FlushIfDue();
     }
 }

@@ -60,11 +60,4 @@ private:
     std::chrono::steady_clock::time_point LastFlush = std::chrono::steady_clock::now();
 };
 
-// A double in the shortest form that reads back to the same value.
-std::string ShortestDouble(double Value);
-// A JSON string literal for bytes, each byte read as the Latin-1 character it codes.
-std::string JsonString(std::string_view Bytes);
-// A CSV field, quoted where RFC 4180 needs it.
-std::string CsvField(std::string_view Bytes);
-
 }  // namespace kelvor::sim
