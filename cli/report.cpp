@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/fixed_format.h"
+#include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
@@ -86,7 +87,7 @@ void TReport::TableRow(const TStats& S) {
     for (size_t I = 0; I < 6; ++I) {
         Out << Padded(Cells[I], kColumnWidths[I]);
     }
-    Out << "  " << S.BestGenome << '\n';
+    Out << "  " << TerminalText(S.BestGenome) << '\n';
     Out.EndRecord();
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """kelvor-sim under hostile arguments and a hostile environment: it either runs to the end in
 bounded memory or refuses cleanly with status 2; it stops at the first failed write with one
-line and status 1; a signal leaves whole records behind and ends it as killed."""
+line and status 1; a signal leaves whole records behind and ends it as killed; messages and
+tables stay printable."""
 import csv
 import io
 import json
 import os
+import re
 import resource
 import signal
 import subprocess
@@ -148,6 +150,58 @@ class Signals(unittest.TestCase):
 
     def test_a_signal_ignored_at_start_stays_ignored(self):
         self.stopped([*FOREVER, "--format", "csv"], signal.SIGINT, started_ignoring=True)
+
+
+def shown(byte):
+    """A target byte as the table shows it."""
+    if 0x20 <= byte < 0x7F:
+        return chr(byte)
+    if byte >= 0xA0:
+        return chr(byte)
+    return {0x0A: "\\n", 0x09: "\\t", 0x0D: "\\r"}.get(byte, f"\\x{byte:02x}")
+
+
+def printable_line(line):
+    return not re.search("[\x00-\x1f\x7f-\x9f]", line)
+
+
+class Printable(unittest.TestCase):
+    def test_usage_errors_are_one_short_printable_line(self):
+        for args in (["--seed", "1\n2"], ["--seed", "\x1b[2J"], ["--format", "x" * 131000], ["--tank", "\r3x4"],
+                     [b"--at", b"1:\xc2\x9b\xff"], ["--bogus\u202e\n"], ["--at", "0\t:plague"]):
+            result = subprocess.run([SIM, *args], capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 2, args)
+            message = one_line(result.stderr)
+            self.assertTrue(message.startswith("kelvor-sim: "), message)
+            self.assertTrue(printable_line(message), message)
+            self.assertLess(len(message), 200, message)
+        result = subprocess.run([SIM, "--seed", "1\n2"], capture_output=True)
+        self.assertEqual(result.stderr, b"kelvor-sim: --seed must be a whole number from 0 to 4294967295, not '1\\n2'\n")
+
+    def test_a_target_with_control_and_latin1_bytes_stays_printable_and_aligned(self):
+        target = "Zu\npp\x1b[2Jel w\xe9s\twr\x7fong."
+        args = ["--seed", "11", "--cycles", "1500", "--every", "1500", "--at", "1:target=" + target, "--lineage"]
+        table = run(args)[0]
+        self.assertEqual(table.returncode, 0, table.stderr)
+        text = table.stdout.decode("utf-8")  # well-formed UTF-8 throughout
+        self.assertTrue(all(printable_line(line) for line in text.splitlines()))
+        self.assertIn('against "Zu\\npp\\x1b[2Jel w\xe9s\\twr\\x7fong."', text)
+        steps = [json.loads(line) for line in run([*args, "--format", "jsonl"])[0].stdout.splitlines()]
+        steps = [s for s in steps if s["record"] == "lineage"]
+        rows = [line[12:] for line in text.splitlines() if line.startswith(("    target  ", "            ", "    genome  "))]
+        self.assertEqual(len(rows), 3 * len(steps))
+        for n, step in enumerate(steps):
+            target_row, marks_row, genome_row = rows[3 * n:3 * n + 3]
+            self.assertEqual(len(target_row), len(marks_row))
+            self.assertEqual(len(genome_row), len(marks_row))
+            column = 0
+            for t, m, g in zip(step["target_aligned"], step["marks"], step["genome_aligned"], strict=True):
+                cells = (shown(ord(t)), m, shown(ord(g)))
+                width = max(len(c) for c in cells)
+                for row, cell in zip((target_row, marks_row, genome_row), cells):
+                    self.assertEqual(row[column:column + width], cell.ljust(width), (n, column, row))
+                column += width
+            self.assertEqual(column, len(marks_row))
 
 
 if __name__ == "__main__":
