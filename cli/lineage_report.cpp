@@ -1,10 +1,14 @@
 #include "lineage_report.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/alignment.h"
 #include "model/fixed_format.h"
 #include "model/target_scorer.h"
+#include "record_writer.h"
+#include "stop_signal.h"
+#include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
@@ -22,41 +26,64 @@ size_t ChosenCritter(const TPop& Pop, const std::string& Which) {
 }
 
 // ANSI colours for a terminal: matches green, substitutions yellow, gaps red.
-std::string Painted(const std::string& Text, const std::string& Marks, bool Colour) {
-    if (!Colour) {
-        return Text;
-    }
-    std::string Out;
-    char Last = 0;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        const char M = Marks[I];
-        if (M != Last) {
-            Out += M == '|' ? "\033[32m" : M == '*' ? "\033[33m" : "\033[31m";
-            Last = M;
+const char* MarkColour(char Mark) {
+    return Mark == '|' ? "\033[32m" : Mark == '*' ? "\033[33m" : "\033[31m";
+}
+
+// The alignment's three rows as a terminal shows them. A byte that is not printable takes
+// several columns once escaped, so each column is as wide as the wider of its two bytes shown
+// and the rows stay in step.
+struct TShownAlignment {
+    std::string Target;
+    std::string Marks;
+    std::string Genome;
+};
+
+TShownAlignment Shown(const TAlignment& A, bool Colour) {
+    TShownAlignment Rows;
+    const auto Append = [](std::string& Row, const std::string& Cell, size_t Width) {
+        Row += Cell;
+        Row.append(Width - TerminalWidth(Cell), ' ');
+    };
+    char LastMark = 0;
+    for (size_t I = 0; I < A.Marks.size(); ++I) {
+        const char Mark = A.Marks[I];
+        const std::string Target = TerminalText(A.Target.substr(I, 1));
+        const std::string Genome = TerminalText(A.Genome.substr(I, 1));
+        const size_t Width = std::max(TerminalWidth(Target), TerminalWidth(Genome));
+        if (Colour && Mark != LastMark) {
+            for (std::string* Row : {&Rows.Target, &Rows.Marks, &Rows.Genome}) {
+                *Row += MarkColour(Mark);
+            }
+            LastMark = Mark;
         }
-        Out += Text[I];
+        Append(Rows.Target, Target, Width);
+        Append(Rows.Marks, std::string(1, Mark), Width);
+        Append(Rows.Genome, Genome, Width);
     }
-    return Out + "\033[0m";
+    if (Colour) {
+        for (std::string* Row : {&Rows.Target, &Rows.Marks, &Rows.Genome}) {
+            *Row += "\033[0m";
+        }
+    }
+    return Rows;
 }
 
 void TableStep(TOutput& Out, const TLineage::TNode& Node, double Fitness, const TAlignment& A,
                bool Colour) {
-    Out << "cycle " << std::to_string(Node.BornInCycle) << "  fitness " << FormatFixed2(Fitness)
-        << "  edits " << std::to_string(A.Edits) << "  \"" << Node.Genome.View() << "\"\n";
-    Out << "    target  " << Painted(A.Target, A.Marks, Colour) << '\n';
-    Out << "            " << Painted(A.Marks, A.Marks, Colour) << '\n';
-    Out << "    genome  " << Painted(A.Genome, A.Marks, Colour) << '\n';
+    const TShownAlignment Rows = Shown(A, Colour);
+    Out << "\ncycle " << std::to_string(Node.BornInCycle) << "  fitness " << FormatFixed2(Fitness)
+        << "  edits " << std::to_string(A.Edits) << "  \"" << TerminalText(Node.Genome.View())
+        << "\"\n";
+    Out << "    target  " << Rows.Target << '\n';
+    Out << "            " << Rows.Marks << '\n';
+    Out << "    genome  " << Rows.Genome << '\n';
 }
 
-void JsonStep(TOutput& Out, size_t Critter, size_t Step, const TLineage::TNode& Node,
-              double Fitness, const TAlignment& A) {
-    Out << "{\"lineage_of\":" << std::to_string(Critter) << ",\"step\":" << std::to_string(Step)
-        << ",\"cycle\":" << std::to_string(Node.BornInCycle)
-        << ",\"genome\":" << JsonString(Node.Genome.View())
-        << ",\"fitness\":" << ShortestDouble(Fitness) << ",\"edits\":" << std::to_string(A.Edits)
-        << ",\"target_aligned\":" << JsonString(A.Target)
-        << ",\"genome_aligned\":" << JsonString(A.Genome) << ",\"marks\":" << JsonString(A.Marks)
-        << "}\n";
+TRecordWriter LineageWriter(TOutput& Out) {
+    return TRecordWriter(Out, EDialect::Jsonl, "lineage",
+                         {"lineage_of", "step", "cycle", "genome", "fitness", "edits",
+                          "target_aligned", "genome_aligned", "marks"});
 }
 
 }  // namespace
@@ -70,22 +97,36 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
     const size_t Critter = ChosenCritter(Pop, Which);
     const auto Descent = Sim.Ancestry()->Descent(Pop.Items(Critter).Genome);
     const TTargetScorer Scorer(Sim.Target());
+    TRecordWriter Json = LineageWriter(Out);
     if (Format == EFormat::Table) {
         Out << "\nlineage of critter " << std::to_string(Critter)
-            << (Which == "best" ? ", the oldest of the best," : "") << " against \"" << Sim.Target()
-            << "\": " << std::to_string(Descent.size()) << " genomes from the seed\n"
+            << (Which == "best" ? ", the oldest of the best," : "") << " against \""
+            << TerminalText(Sim.Target()) << "\": " << std::to_string(Descent.size())
+            << " genomes from the seed\n"
             << "marks: | match, * substitution, - byte the genome lacks, + byte it has over\n";
+        Out.EndRecord();
     }
-    for (size_t Step = 0; Step < Descent.size(); ++Step) {
+    for (size_t Step = 0; Step < Descent.size() && !StopRequested(); ++Step) {
         const TLineage::TNode& Node = *Descent[Step];
         const double Fitness = Scorer.Fitness(Node.Genome.View());
         const TAlignment A = Align(Node.Genome.View(), Sim.Target());
         if (Format == EFormat::Jsonl) {
-            JsonStep(Out, Critter, Step, Node, Fitness, A);
+            Json.Begin()
+                .Int(static_cast<int64_t>(Critter))
+                .Int(static_cast<int64_t>(Step))
+                .Int(Node.BornInCycle)
+                .Text(Node.Genome.View())
+                .Real(Fitness)
+                .Int(A.Edits)
+                .Text(A.Target)
+                .Text(A.Genome)
+                .Text(A.Marks)
+                .End();
         } else {
-            Out << '\n';
             TableStep(Out, Node, Fitness, A, Colour);
+            Out.EndRecord();
         }
+        Out.FlushIfDue();
     }
 }
 

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -10,11 +9,62 @@
 #include "model/random.h"
 #include "run.h"
 #include "run_plan.h"
+#include "stop_signal.h"
 #include "text_output.h"
 
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kFailureStatus = 1;
+
+void Report(const char* Problem) {
+    std::fprintf(stderr, "kelvor-sim: %s\n", Problem);
+}
+
+// Writes what is left of the output; false, with the reason said, when it cannot.
+bool Finish(kelvor::sim::TOutput& Out) {
+    try {
+        Out.Flush();
+        return true;
+    } catch (const kelvor::sim::TWriteError& Error) {
+        Report(Error.what());
+        return false;
+    }
+}
+
+int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
+    using namespace kelvor::sim;
+    if (Plan.Help) {
+        Out << UsageText();
+        return Finish(Out) ? 0 : kFailureStatus;
+    }
+    if (Plan.Version) {
+        Out << "kelvor-sim " << KELVOR_VERSION << '\n';
+        return Finish(Out) ? 0 : kFailureStatus;
+    }
+    const uint32_t Seed = Plan.Seed ? *Plan.Seed : kelvor::SeedFromClock();
+    if (!Plan.Seed) {
+        std::fprintf(stderr, "seed: %u\n", Seed);
+    }
+    CatchStopSignals();
+    try {
+        RunSimulation(Plan, Seed, Out, isatty(fileno(stdout)) == 1);
+    } catch (const TWriteError& Error) {
+        Report(Error.what());
+        return kFailureStatus;
+    } catch (const std::exception& Error) {
+        // The rows before the problem are whole and worth keeping.
+        if (Finish(Out)) {
+            Report(Error.what());
+        }
+        return kFailureStatus;
+    }
+    const bool Written = Finish(Out);
+    if (const int Signal = StopSignal(); Signal != 0) {
+        EndBySignal(Signal);
+    }
+    return Written ? 0 : kFailureStatus;
+}
 
 }  // namespace
 
@@ -25,32 +75,9 @@ int main(int argc, char** argv) {
     try {
         Plan = ParseCommandLine(Args);
     } catch (const TUsageError& Error) {
-        std::fprintf(stderr, "kelvor-sim: %s\n", Error.what());
+        Report(Error.what());
         return kUsageStatus;
     }
     TOutput Out(stdout);
-    if (Plan.Help) {
-        Out << UsageText();
-        return Out.Flush() ? 0 : 1;
-    }
-    if (Plan.Version) {
-        Out << "kelvor-sim " << KELVOR_VERSION << '\n';
-        return Out.Flush() ? 0 : 1;
-    }
-    const uint32_t Seed = Plan.Seed ? *Plan.Seed : kelvor::SeedFromClock();
-    if (!Plan.Seed) {
-        std::fprintf(stderr, "seed: %u\n", Seed);
-    }
-    try {
-        RunSimulation(Plan, Seed, Out, isatty(fileno(stdout)) == 1);
-    } catch (const std::exception& Error) {
-        Out.Flush();
-        std::fprintf(stderr, "kelvor-sim: %s\n", Error.what());
-        return 1;
-    }
-    if (!Out.Flush()) {
-        std::fprintf(stderr, "kelvor-sim: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return Run(Plan, Out);
 }

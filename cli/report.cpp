@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/fixed_format.h"
+#include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
@@ -20,6 +21,20 @@ std::string ColorText(TColor C) {
 }
 
 constexpr size_t kColumnWidths[] = {10, 11, 12, 12, 12, 13};
+
+std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dump) {
+    if (Dump) {
+        return TRecordWriter(Out, EDialect::Tsv, "critter",
+                             {"cycle", "index", "genome", "energy", "fitness", "age", "dx", "dy",
+                              "left", "top", "width", "height", "color"});
+    }
+    if (Format == EFormat::Table) {
+        return std::nullopt;
+    }
+    return TRecordWriter(
+        Out, Format == EFormat::Csv ? EDialect::Csv : EDialect::Jsonl, "statistics",
+        {"cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"});
+}
 
 }  // namespace
 
@@ -39,79 +54,75 @@ TStats TakeStats(const TSimulation& Sim) {
     return S;
 }
 
+TReport::TReport(TOutput& Out, EFormat Format, bool Dump)
+    : Out(Out), Dump(Dump), Writer(RecordWriter(Out, Format, Dump)) {}
+
 void TReport::Header() {
-    if (Dump) {
-        Out << "cycle\tindex\tgenome\tenergy\tfitness\tage\tdx\tdy\tleft\ttop\twidth\theight\tcolor"
-               "\n";
+    if (Writer) {
+        Writer->Header();
         return;
     }
-    switch (Format) {
-        case EFormat::Table: {
-            const char* Names[] = {"cycle", "population",  "births",
-                                   "food",  "avg_fitness", "best_fitness"};
-            for (size_t I = 0; I < 6; ++I) {
-                Out << Padded(Names[I], kColumnWidths[I]);
-            }
-            Out << "  best_genome\n";
-            break;
-        }
-        case EFormat::Csv:
-            Out << "cycle,population,births,food,avg_fitness,best_fitness,best_genome\r\n";
-            break;
-        case EFormat::Jsonl:
-            break;
+    const char* Names[] = {"cycle", "population", "births", "food", "avg_fitness", "best_fitness"};
+    for (size_t I = 0; I < 6; ++I) {
+        Out << Padded(Names[I], kColumnWidths[I]);
     }
+    Out << "  best_genome\n";
+    Out.EndRecord();
 }
 
 void TReport::Row(const TSimulation& Sim) {
     if (Dump) {
         DumpRows(Sim);
+    } else if (Writer) {
+        StatsRecord(TakeStats(Sim));
     } else {
-        StatsRow(TakeStats(Sim));
+        TableRow(TakeStats(Sim));
     }
 }
 
-void TReport::StatsRow(const TStats& S) {
-    switch (Format) {
-        case EFormat::Table: {
-            const std::string Cells[] = {std::to_string(S.Cycle),    std::to_string(S.Population),
-                                         std::to_string(S.Births),   std::to_string(S.Food),
-                                         FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
-            for (size_t I = 0; I < 6; ++I) {
-                Out << Padded(Cells[I], kColumnWidths[I]);
-            }
-            Out << "  " << S.BestGenome << '\n';
-            break;
-        }
-        case EFormat::Csv:
-            Out << std::to_string(S.Cycle) << ',' << std::to_string(S.Population) << ','
-                << std::to_string(S.Births) << ',' << std::to_string(S.Food) << ','
-                << ShortestDouble(S.AvgFitness) << ',' << ShortestDouble(S.BestFitness) << ','
-                << CsvField(S.BestGenome) << "\r\n";
-            break;
-        case EFormat::Jsonl:
-            Out << "{\"cycle\":" << std::to_string(S.Cycle)
-                << ",\"population\":" << std::to_string(S.Population)
-                << ",\"births\":" << std::to_string(S.Births)
-                << ",\"food\":" << std::to_string(S.Food)
-                << ",\"avg_fitness\":" << ShortestDouble(S.AvgFitness)
-                << ",\"best_fitness\":" << ShortestDouble(S.BestFitness)
-                << ",\"best_genome\":" << JsonString(S.BestGenome) << "}\n";
-            break;
+void TReport::TableRow(const TStats& S) {
+    const std::string Cells[] = {std::to_string(S.Cycle),    std::to_string(S.Population),
+                                 std::to_string(S.Births),   std::to_string(S.Food),
+                                 FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
+    for (size_t I = 0; I < 6; ++I) {
+        Out << Padded(Cells[I], kColumnWidths[I]);
     }
+    Out << "  " << TerminalText(S.BestGenome) << '\n';
+    Out.EndRecord();
+}
+
+void TReport::StatsRecord(const TStats& S) {
+    Writer->Begin()
+        .Int(S.Cycle)
+        .Int(S.Population)
+        .Int(S.Births)
+        .Int(S.Food)
+        .Real(S.AvgFitness)
+        .Real(S.BestFitness)
+        .Text(S.BestGenome)
+        .End();
 }
 
 void TReport::DumpRows(const TSimulation& Sim) {
-    const std::string Cycle = std::to_string(Sim.Cycles());
-    size_t Index = 0;
+    const int64_t Cycle = Sim.Cycles();
+    int64_t Index = 0;
     for (const TCritter& C : Sim.Pop().All()) {
         const TCritterLabel& L = C.Label;
-        Out << Cycle << '\t' << std::to_string(Index++) << '\t' << C.Genome.View() << '\t'
-            << ShortestDouble(C.Energy) << '\t' << ShortestDouble(C.Fitness) << '\t'
-            << std::to_string(C.Age) << '\t' << std::to_string(C.DX) << '\t' << std::to_string(C.DY)
-            << '\t' << std::to_string(L.Left) << '\t' << std::to_string(L.Top) << '\t'
-            << std::to_string(L.Width) << '\t' << std::to_string(L.Height) << '\t'
-            << ColorText(L.Font.Color) << '\n';
+        Writer->Begin()
+            .Int(Cycle)
+            .Int(Index++)
+            .Text(C.Genome.View())
+            .Real(C.Energy)
+            .Real(C.Fitness)
+            .Int(C.Age)
+            .Int(C.DX)
+            .Int(C.DY)
+            .Int(L.Left)
+            .Int(L.Top)
+            .Int(L.Width)
+            .Int(L.Height)
+            .Text(ColorText(L.Font.Color))
+            .End();
     }
 }
 

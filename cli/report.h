@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/simulation.h"
+#include "record_writer.h"
 #include "run_plan.h"
 #include "text_output.h"
 
@@ -21,20 +23,23 @@ struct TStats {
 
 TStats TakeStats(const TSimulation& Sim);
 
-// Writes a run's rows in one format: the header once, then a row at a time.
+// Writes a run's rows in one format: the header once, then a row at a time. Statistics go out
+// as a table, csv or jsonl records of kind "statistics"; a dump is tab-separated whatever the
+// format.
 class TReport {
 public:
-    TReport(TOutput& Out, EFormat Format, bool Dump) : Out(Out), Format(Format), Dump(Dump) {}
+    TReport(TOutput& Out, EFormat Format, bool Dump);
     void Header();
     void Row(const TSimulation& Sim);
 
 private:
-    void StatsRow(const TStats& S);
+    void TableRow(const TStats& S);
+    void StatsRecord(const TStats& S);
     void DumpRows(const TSimulation& Sim);
 
     TOutput& Out;
-    EFormat Format;
     bool Dump;
+    std::optional<TRecordWriter> Writer;  // all but the table
 };
 
 }  // namespace kelvor::sim

@@ -12,7 +12,9 @@
 #include "model/simulation.h"
 #include "model/target_text.h"
 #include "report.h"
+#include "stop_signal.h"
 #include "svg_chart.h"
+#include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
@@ -95,7 +97,8 @@ private:
 std::ofstream OpenPlot(const std::string& Path) {
     std::ofstream File(Path, std::ios::binary | std::ios::trunc);
     if (!File) {
-        throw std::runtime_error("cannot write " + Path + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot write " + QuotedArgument(Path) + ": " +
+                                 std::strerror(errno));
     }
     return File;
 }
@@ -143,6 +146,10 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colou
         if (Plot.is_open()) {
             Recorder.Record(Sim);
         }
+        Out.FlushIfDue();
+        if (StopRequested()) {
+            return;
+        }
     }
     if (Plan.Lineage) {
         WriteLineage(Out, Sim, *Plan.Lineage, Plan.Format, Colour);
@@ -151,7 +158,7 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colou
         Plot << RenderSvg(Recorder.Chart);
         Plot.close();
         if (!Plot) {
-            throw std::runtime_error("cannot write " + Plan.PlotFile);
+            throw std::runtime_error("cannot write " + QuotedArgument(Plan.PlotFile));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "terminal_text.h"
+
 namespace kelvor::sim {
 namespace {
 
@@ -19,8 +21,8 @@ T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
     if (!AllDigits || Error != std::errc() || End != Text.data() + Text.size() || Value < Min ||
         Value > Max) {
         throw TUsageError(std::string(What) + " must be a whole number from " +
-                          std::to_string(Min) + " to " + std::to_string(Max) + ", not '" +
-                          std::string(Text) + "'");
+                          std::to_string(Min) + " to " + std::to_string(Max) + ", not " +
+                          QuotedArgument(Text));
     }
     return Value;
 }
@@ -28,8 +30,7 @@ T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
 void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::string_view What) {
     const size_t Cross = Text.find('x');
     if (Cross == std::string_view::npos) {
-        throw TUsageError(std::string(What) + " must be WIDTHxHEIGHT, not '" + std::string(Text) +
-                          "'");
+        throw TUsageError(std::string(What) + " must be WIDTHxHEIGHT, not " + QuotedArgument(Text));
     }
     constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
     Width = ReadWhole<int32_t>(Text.substr(0, Cross), 1, Largest, std::string(What) + " width");
@@ -39,7 +40,7 @@ void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::strin
 TEvent ReadEvent(std::string_view Text) {
     const size_t Colon = Text.find(':');
     if (Colon == std::string_view::npos) {
-        throw TUsageError("--at must be CYCLE:ACTION, not '" + std::string(Text) + "'");
+        throw TUsageError("--at must be CYCLE:ACTION, not " + QuotedArgument(Text));
     }
     TEvent Event;
     Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1, std::numeric_limits<int64_t>::max(),
@@ -58,8 +59,8 @@ TEvent ReadEvent(std::string_view Text) {
         Event.Kind = TEvent::EKind::Tank;
         ReadSize(After("tank="), Event.Width, Event.Height, "--at's tank");
     } else {
-        throw TUsageError("unknown --at action '" + std::string(Action) +
-                          "' (expected target=TEXT, food=TEXT, plague or tank=WxH)");
+        throw TUsageError("unknown --at action " + QuotedArgument(Action) +
+                          " (expected target=TEXT, food=TEXT, plague or tank=WxH)");
     }
     return Event;
 }
@@ -74,7 +75,7 @@ EFormat ReadFormat(std::string_view Text) {
     if (Text == "jsonl") {
         return EFormat::Jsonl;
     }
-    throw TUsageError("--format must be table, csv or jsonl, not '" + std::string(Text) + "'");
+    throw TUsageError("--format must be table, csv or jsonl, not " + QuotedArgument(Text));
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
                 throw TUsageError("--plot needs a file name");
             }
         } else {
-            throw TUsageError("unknown option '" + std::string(Args[I]) + "' (see --help)");
+            throw TUsageError("unknown option " + QuotedArgument(Args[I]) + " (see --help)");
         }
     }
     if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {

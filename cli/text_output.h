@@ -1,42 +1,63 @@
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kelvor::sim {
 
-// Buffered writing to a stdio stream, with a write failure remembered for the end.
+// The output could not be written; the message names the system's reason.
+class TWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Buffered writing to a stdio stream that hands the stream whole records only, so that a run
+// which ends early (a signal, a failed write) never leaves a cut-off line behind, and that
+// stops at the first failed write instead of running on into the void.
 class TOutput {
 public:
-    explicit TOutput(std::FILE* Stream) : Stream(Stream) { Buffer.reserve(kFlushAt + 4096); }
-    ~TOutput() { Flush(); }
+    explicit TOutput(std::FILE* Stream) : Stream(Stream) { Buffer.reserve(2 * kFlushAt); }
+    // Writes what is left unless a write has failed already; a failure here goes unreported,
+    // so callers that care call Flush first.
+    ~TOutput();
+    TOutput(const TOutput&) = delete;
+    TOutput& operator=(const TOutput&) = delete;
 
     TOutput& operator<<(std::string_view Text) {
         Buffer.append(Text);
+        return *this;
+    }
+    TOutput& operator<<(char C) {
+        Buffer.push_back(C);
+        return *this;
+    }
+
+    // The buffer ends on a whole record here: written once it has grown large.
+    void EndRecord() {
         if (Buffer.size() >= kFlushAt) {
             Flush();
         }
-        return *this;
     }
-    TOutput& operator<<(char C) { return *this << std::string_view(&C, 1); }
-
-    // Writes what is buffered; false once any write has failed.
-    bool Flush();
+    // At a record boundary, for callers that go a while between records: writes what has
+    // waited long enough that a reader should see it, and finds a dead stream soon.
+    void FlushIfDue();
+    // Writes everything buffered. Throws TWriteError; after a failure nothing more is written.
+    void Flush();
+    bool Failed() const { return HasFailed; }
 
 private:
-    static constexpr size_t kFlushAt = 1 << 20;
+    static constexpr size_t kFlushAt = 64 * 1024;
+    static constexpr std::chrono::milliseconds kLongestWait{100};
+    bool WriteBuffer();
+
     std::FILE* Stream;
     std::string Buffer;
-    bool Failed = false;
+    bool HasFailed = false;
+    int FailureErrno = 0;
+    std::chrono::steady_clock::time_point LastFlush = std::chrono::steady_clock::now();
 };
-
-// A double in the shortest form that reads back to the same value.
-std::string ShortestDouble(double Value);
-// A JSON string literal for bytes, each byte read as the Latin-1 character it codes.
-std::string JsonString(std::string_view Bytes);
-// A CSV field, quoted where RFC 4180 needs it.
-std::string CsvField(std::string_view Bytes);
 
 }  // namespace kelvor::sim

@@ -57,7 +57,8 @@ class Formats(unittest.TestCase):
         lines = run(*self.ARGS, "--format", "jsonl").stdout.decode().splitlines()
         objects = [json.loads(line) for line in lines]
         self.assertEqual([o["cycle"] for o in objects], [0, 50, 100, 120])
-        self.assertEqual(set(objects[0]), {"cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"})
+        self.assertEqual(list(objects[0]), ["record", "cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"])
+        self.assertTrue(all(o["record"] == "statistics" for o in objects))
         # The target changed at cycle 60; the plague at 80 left at most five before it bred.
         self.assertLessEqual(objects[-1]["best_fitness"], len('a,"b"'))
 
@@ -98,7 +99,10 @@ class Experiments(unittest.TestCase):
 
     def test_lineage_runs_from_the_seed_to_the_critter(self):
         lines = run(*self.ARGS, "--every", "600", "--format", "jsonl", "--lineage", "2").stdout.decode().splitlines()
-        steps = [json.loads(l) for l in lines if '"lineage_of"' in l]
+        records = [json.loads(l) for l in lines]
+        self.assertEqual({r["record"] for r in records[:2]}, {"statistics"})
+        steps = [r for r in records if r["record"] == "lineage"]
+        self.assertEqual(records[-len(steps):], steps, "the lineage after the statistics")
         self.assertEqual(steps[0]["genome"], "a")
         self.assertEqual([s["step"] for s in steps], list(range(len(steps))))
         self.assertTrue(all(s["lineage_of"] == 2 for s in steps))

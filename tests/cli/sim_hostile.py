@@ -1,10 +1,19 @@
 #!/usr/bin/env python3
-"""kelvor-sim under hostile arguments: it either runs to the end in bounded memory or refuses
-cleanly with status 2."""
+"""kelvor-sim under hostile arguments and a hostile environment: it either runs to the end in
+bounded memory or refuses cleanly with status 2; it stops at the first failed write with one
+line and status 1; a signal leaves whole records behind and ends it as killed; messages and
+tables stay printable."""
+import csv
+import io
 import json
+import os
+import re
 import resource
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 import unittest
 
 SIM = sys.argv.pop(1)
@@ -55,6 +64,144 @@ class Hostile(unittest.TestCase):
         self.assertEqual([r["cycle"] for r in rows], [0, 1000, 2000, 3000, 4000, 5000])
         self.assertEqual(rows[-1]["food"], 5000 % 300)
         self.assertLess(peak, 200 * 1024)
+
+
+FOREVER = ["--seed", "1", "--cycles", "9223372036854775807"]
+# Each output, as a run writes it, and how to check that a record is whole.
+OUTPUTS = {
+    "table": ([], lambda line: len(line.split(None, 6)) == 7 and line.endswith("\n")),
+    "csv": (["--format", "csv"], lambda line: line.endswith("\r\n") and len(next(csv.reader([line]))) == 7),
+    "jsonl": (["--format", "jsonl"], lambda line: isinstance(json.loads(line)["cycle"], int)),
+    "dump": (["--dump"], lambda line: len(line.rstrip("\n").split("\t")) == 13 and line.endswith("\n")),
+}
+
+
+class Started(subprocess.Popen):
+    """A process that is killed if a test leaves it running."""
+
+    def __exit__(self, *failure):
+        if self.poll() is None:
+            self.kill()
+        return super().__exit__(*failure)
+
+
+def one_line(stderr):
+    lines = stderr.decode().splitlines()
+    return lines[0] if len(lines) == 1 else f"not one line: {stderr!r}"
+
+
+class FailedWrites(unittest.TestCase):
+    def test_a_full_disk_stops_the_run_at_once(self):
+        with open("/dev/full", "w") as full:
+            for name, (args, _) in OUTPUTS.items():
+                result = subprocess.run([SIM, *FOREVER, *args], stdout=full, stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 1, name)
+                self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write the output: No space left on device", name)
+            for args in (["--help"], ["--version"]):
+                result = subprocess.run([SIM, *args], stdout=full, stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 1, args)
+                self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write the output: No space left on device", args)
+
+    def test_a_closed_pipe_stops_the_run(self):
+        # Python ignores SIGPIPE and, with restore_signals=False, so does the child: the write
+        # then fails with EPIPE, and even sparse rows must find that out soon.
+        for args in (["--format", "csv"], ["--every", "20000"]):
+            with Started([SIM, *FOREVER, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         restore_signals=False) as process:
+                process.stdout.readline()
+                process.stdout.close()
+                self.assertEqual(process.wait(timeout=60), 1, args)
+                self.assertEqual(one_line(process.stderr.read()), "kelvor-sim: cannot write the output: Broken pipe")
+        # With SIGPIPE at its default, as in a shell pipeline, the run ends as head expects.
+        with Started([SIM, *FOREVER], stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            process.stdout.readline()
+            process.stdout.close()
+            self.assertEqual(process.wait(timeout=60), -signal.SIGPIPE)
+            self.assertEqual(process.stderr.read(), b"")
+
+
+class Signals(unittest.TestCase):
+    def stopped(self, args, signum, started_ignoring=False):
+        """The output of a run stopped by signum once it has written something."""
+        with tempfile.TemporaryFile() as out:
+            ignore = (lambda: signal.signal(signal.SIGINT, signal.SIG_IGN)) if started_ignoring else None
+            with Started([SIM, *args], stdout=out, stderr=subprocess.PIPE, preexec_fn=ignore) as process:
+                while os.fstat(out.fileno()).st_size < 200_000 and process.poll() is None:
+                    time.sleep(0.02)
+                process.send_signal(signum)
+                if started_ignoring:
+                    time.sleep(0.3)
+                    self.assertIsNone(process.poll(), "an ignored SIGINT stays ignored")
+                    process.send_signal(signal.SIGTERM)
+                    signum = signal.SIGTERM
+                self.assertEqual(process.wait(timeout=60), -signum, args)
+                self.assertEqual(process.stderr.read(), b"")
+            out.seek(0)
+            return out.read().decode("latin-1")
+
+    def test_every_format_ends_on_a_whole_record(self):
+        for name, (args, whole) in OUTPUTS.items():
+            for signum in (signal.SIGINT, signal.SIGTERM):
+                text = self.stopped([*FOREVER, "--food", "5000", *args], signum)
+                lines = text.splitlines(keepends=True)
+                self.assertGreater(len(lines), 2, name)
+                for line in (lines[-2], lines[-1]):
+                    self.assertTrue(whole(line), f"{name}, {signum!r}: {line[-60:]!r}")
+
+    def test_a_signal_ignored_at_start_stays_ignored(self):
+        self.stopped([*FOREVER, "--format", "csv"], signal.SIGINT, started_ignoring=True)
+
+
+def shown(byte):
+    """A target byte as the table shows it."""
+    if 0x20 <= byte < 0x7F:
+        return chr(byte)
+    if byte >= 0xA0:
+        return chr(byte)
+    return {0x0A: "\\n", 0x09: "\\t", 0x0D: "\\r"}.get(byte, f"\\x{byte:02x}")
+
+
+def printable_line(line):
+    return not re.search("[\x00-\x1f\x7f-\x9f]", line)
+
+
+class Printable(unittest.TestCase):
+    def test_usage_errors_are_one_short_printable_line(self):
+        for args in (["--seed", "1\n2"], ["--seed", "\x1b[2J"], ["--format", "x" * 131000], ["--tank", "\r3x4"],
+                     [b"--at", b"1:\xc2\x9b\xff"], ["--bogus\u202e\n"], ["--at", "0\t:plague"]):
+            result = subprocess.run([SIM, *args], capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 2, args)
+            message = one_line(result.stderr)
+            self.assertTrue(message.startswith("kelvor-sim: "), message)
+            self.assertTrue(printable_line(message), message)
+            self.assertLess(len(message), 200, message)
+        result = subprocess.run([SIM, "--seed", "1\n2"], capture_output=True)
+        self.assertEqual(result.stderr, b"kelvor-sim: --seed must be a whole number from 0 to 4294967295, not '1\\n2'\n")
+
+    def test_a_target_with_control_and_latin1_bytes_stays_printable_and_aligned(self):
+        target = "Zu\npp\x1b[2Jel w\xe9s\twr\x7fong."
+        args = ["--seed", "11", "--cycles", "1500", "--every", "1500", "--at", "1:target=" + target, "--lineage"]
+        table = run(args)[0]
+        self.assertEqual(table.returncode, 0, table.stderr)
+        text = table.stdout.decode("utf-8")  # well-formed UTF-8 throughout
+        self.assertTrue(all(printable_line(line) for line in text.splitlines()))
+        self.assertIn('against "Zu\\npp\\x1b[2Jel w\xe9s\\twr\\x7fong."', text)
+        steps = [json.loads(line) for line in run([*args, "--format", "jsonl"])[0].stdout.splitlines()]
+        steps = [s for s in steps if s["record"] == "lineage"]
+        rows = [line[12:] for line in text.splitlines() if line.startswith(("    target  ", "            ", "    genome  "))]
+        self.assertEqual(len(rows), 3 * len(steps))
+        for n, step in enumerate(steps):
+            target_row, marks_row, genome_row = rows[3 * n:3 * n + 3]
+            self.assertEqual(len(target_row), len(marks_row))
+            self.assertEqual(len(genome_row), len(marks_row))
+            column = 0
+            for t, m, g in zip(step["target_aligned"], step["marks"], step["genome_aligned"], strict=True):
+                cells = (shown(ord(t)), m, shown(ord(g)))
+                width = max(len(c) for c in cells)
+                for row, cell in zip((target_row, marks_row, genome_row), cells):
+                    self.assertEqual(row[column:column + width], cell.ljust(width), (n, column, row))
+                column += width
+            self.assertEqual(column, len(marks_row))
 
 
 if __name__ == "__main__":
