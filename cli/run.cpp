@@ -9,6 +9,7 @@
 
 #include "lineage_report.h"
 #include "model/fixed_metrics_tank.h"
+#include "model/run_event.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
 #include "report.h"
@@ -19,32 +20,15 @@
 namespace kelvor::sim {
 namespace {
 
-void Apply(const TEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
+std::string MarkerLabel(const TRunEvent& Event) {
     switch (Event.Kind) {
-        case TEvent::EKind::Target:
-            Sim.ChangeTargetText(Event.Text);
-            break;
-        case TEvent::EKind::Food:
-            Sim.ChangeFoodText(Event.Text);
-            break;
-        case TEvent::EKind::Plague:
-            Sim.Plague();
-            break;
-        case TEvent::EKind::Tank:
-            Tank.Resize(Event.Width, Event.Height);
-            break;
-    }
-}
-
-std::string MarkerLabel(const TEvent& Event) {
-    switch (Event.Kind) {
-        case TEvent::EKind::Target:
+        case TRunEvent::EKind::Target:
             return "target=" + TextToTargetBytes(Event.Text);
-        case TEvent::EKind::Food:
+        case TRunEvent::EKind::Food:
             return "food=" + Event.Text;
-        case TEvent::EKind::Plague:
+        case TRunEvent::EKind::Plague:
             return "plague";
-        case TEvent::EKind::Tank:
+        case TRunEvent::EKind::Tank:
             return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
     }
     return "";
@@ -59,13 +43,13 @@ public:
         Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
                       TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
                       (Plan.NoSelection ? ", no selection" : "");
-        std::vector<TEvent> Events = Plan.Events;
+        std::vector<TRunEvent> Events = Plan.Events;
         std::stable_sort(Events.begin(), Events.end(),
-                         [](const TEvent& A, const TEvent& B) { return A.Cycle < B.Cycle; });
-        for (const TEvent& Event : Events) {
+                         [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
+        for (const TRunEvent& Event : Events) {
             if (Event.Cycle <= Plan.Cycles) {
                 Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event), std::nullopt});
-                TargetChanges.push_back(Event.Kind == TEvent::EKind::Target);
+                TargetChanges.push_back(Event.Kind == TRunEvent::EKind::Target);
             }
         }
     }
@@ -122,9 +106,9 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colou
     Sim.AddSeedCritter();
     TChartRecorder Recorder(Plan, Seed);
 
-    std::vector<TEvent> Events = Plan.Events;
+    std::vector<TRunEvent> Events = Plan.Events;
     std::stable_sort(Events.begin(), Events.end(),
-                     [](const TEvent& A, const TEvent& B) { return A.Cycle < B.Cycle; });
+                     [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
     auto Next = Events.begin();
 
     TReport Report(Out, Plan.Format, Plan.Dump);

@@ -37,26 +37,26 @@ void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::strin
     Height = ReadWhole<int32_t>(Text.substr(Cross + 1), 1, Largest, std::string(What) + " height");
 }
 
-TEvent ReadEvent(std::string_view Text) {
+TRunEvent ReadEvent(std::string_view Text) {
     const size_t Colon = Text.find(':');
     if (Colon == std::string_view::npos) {
         throw TUsageError("--at must be CYCLE:ACTION, not " + QuotedArgument(Text));
     }
-    TEvent Event;
+    TRunEvent Event;
     Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1, std::numeric_limits<int64_t>::max(),
                                      "--at's cycle");
     const std::string_view Action = Text.substr(Colon + 1);
     const auto After = [&](std::string_view Prefix) { return Action.substr(Prefix.size()); };
     if (Action == "plague") {
-        Event.Kind = TEvent::EKind::Plague;
+        Event.Kind = TRunEvent::EKind::Plague;
     } else if (Action.starts_with("target=")) {
-        Event.Kind = TEvent::EKind::Target;
+        Event.Kind = TRunEvent::EKind::Target;
         Event.Text = std::string(After("target="));
     } else if (Action.starts_with("food=")) {
-        Event.Kind = TEvent::EKind::Food;
+        Event.Kind = TRunEvent::EKind::Food;
         Event.Text = std::string(After("food="));
     } else if (Action.starts_with("tank=")) {
-        Event.Kind = TEvent::EKind::Tank;
+        Event.Kind = TRunEvent::EKind::Tank;
         ReadSize(After("tank="), Event.Width, Event.Height, "--at's tank");
     } else {
         throw TUsageError("unknown --at action " + QuotedArgument(Action) +

@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "kelvor/defaults.h"
+#include "model/run_event.h"
 
 namespace kelvor::sim {
 
 enum class EFormat { Table, Csv, Jsonl };
-
-// Something done to the simulation before a given cycle, as a user would at that moment.
-struct TEvent {
-    enum class EKind { Target, Food, Plague, Tank };
-    int64_t Cycle = 1;
-    EKind Kind = EKind::Plague;
-    std::string Text;  // the target or the food text as typed
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
 
 // What a command line asks for, checked through.
 struct TRunPlan {
@@ -31,7 +22,7 @@ struct TRunPlan {
     std::string FoodText = std::string(kDefaultFoodText);
     int32_t TankWidth = kDefaultTankWidth;
     int32_t TankHeight = kDefaultTankHeight;
-    std::vector<TEvent> Events;  // in the order given
+    std::vector<TRunEvent> Events;  // in the order given
     int64_t Every = 1;
     EFormat Format = EFormat::Table;
     bool Dump = false;

@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.TankWidth >= 1 && Plan.TankHeight >= 1;
         if (!Valid)
             std::abort();
-        for (const kelvor::sim::TEvent& Event : Plan.Events) {
+        for (const kelvor::TRunEvent& Event : Plan.Events) {
             if (Event.Cycle < 1)
                 std::abort();
-            if (Event.Kind == kelvor::sim::TEvent::EKind::Tank &&
+            if (Event.Kind == kelvor::TRunEvent::EKind::Tank &&
                 (Event.Width < 1 || Event.Height < 1)) {
                 std::abort();
             }

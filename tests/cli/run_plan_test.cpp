@@ -42,12 +42,12 @@ TEST(ParseCommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(Plan.Dump);
     ASSERT_EQ(Plan.Events.size(), 4u);
     EXPECT_EQ(Plan.Events[0].Cycle, 3);
-    EXPECT_EQ(Plan.Events[0].Kind, TEvent::EKind::Target);
+    EXPECT_EQ(Plan.Events[0].Kind, TRunEvent::EKind::Target);
     EXPECT_EQ(Plan.Events[0].Text, "x=y");
-    EXPECT_EQ(Plan.Events[1].Kind, TEvent::EKind::Food);
+    EXPECT_EQ(Plan.Events[1].Kind, TRunEvent::EKind::Food);
     EXPECT_EQ(Plan.Events[1].Text, "abc");
-    EXPECT_EQ(Plan.Events[2].Kind, TEvent::EKind::Plague);
-    EXPECT_EQ(Plan.Events[3].Kind, TEvent::EKind::Tank);
+    EXPECT_EQ(Plan.Events[2].Kind, TRunEvent::EKind::Plague);
+    EXPECT_EQ(Plan.Events[3].Kind, TRunEvent::EKind::Tank);
     EXPECT_EQ(Plan.Events[3].Width, 10);
     EXPECT_EQ(Plan.Events[3].Height, 20);
 }

@@ -1,0 +1,22 @@
+#include "run_event.h"
+
+namespace kelvor {
+
+void Apply(const TRunEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
+    switch (Event.Kind) {
+        case TRunEvent::EKind::Target:
+            Sim.ChangeTargetText(Event.Text);
+            break;
+        case TRunEvent::EKind::Food:
+            Sim.ChangeFoodText(Event.Text);
+            break;
+        case TRunEvent::EKind::Plague:
+            Sim.Plague();
+            break;
+        case TRunEvent::EKind::Tank:
+            Tank.Resize(Event.Width, Event.Height);
+            break;
+    }
+}
+
+}  // namespace kelvor
