@@ -28,8 +28,8 @@ namespace {
 using kelvor::TCritter;
 using kelvor::TSimulation;
 
-// Ticks cost a step for each critter alive: this many steps in all let a run go on for about
-// a thousand cycles at the default food, or grow to a few thousand critters, and still be fast.
+// Ticks cost a step for each critter alive: this many steps in all let a run go on for over a
+// hundred cycles at the default food, or grow to about a thousand critters, and still be fast.
 constexpr int64_t kCritterCycles = int64_t{1} << 13;
 constexpr int32_t kMostActions = 64;
 constexpr size_t kLongestTarget = 32767;    // what the target edit holds
