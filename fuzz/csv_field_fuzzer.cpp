@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text_output.h"
+#include "record_writer.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         const size_t Length = std::min<size_t>(Data[Pos], Size - Pos - 1);
         const std::string_view Bytes(reinterpret_cast<const char*>(Data) + Pos + 1, Length);
         Pos += 1 + Length;
-        const std::string Field = kelvor::sim::CsvField(Bytes);
+        const std::string Field = kelvor::sim::DelimitedField(Bytes, ',');
         if (Bytes.find_first_of(",\"\r\n") == std::string_view::npos)
             Check(Field == Bytes);
         Fields.emplace_back(Bytes);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_output.h"
+#include "record_writer.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         double Value = 0;
         std::memcpy(&Value, Data, sizeof Value);
         if (std::isfinite(Value)) {
-            const nlohmann::json Number = Parse(kelvor::sim::ShortestDouble(Value));
+            const nlohmann::json Number = Parse(kelvor::sim::RealText(Value));
             Check(Number.is_number() && Number.get<double>() == Value);
         }
     }

@@ -125,18 +125,6 @@ void CheckCritter(const TCritter& C, const std::string& Target, TFreshScores& Fr
     Check(C.Label.Width == static_cast<int32_t>(8 * Genome.size()) && C.Label.Height == 15);
 }
 
-// What the control window would show, as it was last told.
-class TShown final : public kelvor::TReadouts {
-public:
-    void ShowAveFitness(double Value) override { AveFitness = Value; }
-    void ShowBirths(int64_t Value) override { Births = Value; }
-    void ShowPopulation(int64_t Value) override { Population = Value; }
-
-    double AveFitness = 0.0;
-    int64_t Births = 0;
-    int64_t Population = 0;
-};
-
 // A coordinate RandomPos can give inside a span of Limit pixels.
 bool PlacedWithin(int32_t Pos, int32_t Limit) {
     const int64_t Room = int64_t{Limit} - 2 * TCritter::kMargin;
@@ -145,10 +133,7 @@ bool PlacedWithin(int32_t Pos, int32_t Limit) {
 
 class TSession {
 public:
-    explicit TSession(uint32_t Seed) : Sim(Seed) {
-        Sim.AttachTank(Tank);
-        Sim.SetReadouts(&Shown);
-    }
+    explicit TSession(uint32_t Seed) : Sim(Seed) { Sim.AttachTank(Tank); }
 
     void Run(TReader& In) {
         for (int32_t Done = 0; Done < kMostActions && !In.AtEnd(); ++Done) {
@@ -208,15 +193,15 @@ private:
         for (int32_t I = 0; I < Count && CritterCyclesLeft > 0; ++I) {
             const auto Before = static_cast<int64_t>(Sim.Pop().Count());
             CritterCyclesLeft -= Before;
-            Sim.Tick();
+            const kelvor::TCycleReport Shown = Sim.Tick().Cycle;
             ++Cycles;
             // Each critter breeds at most once a cycle.
             const int64_t Born = Sim.Births() - Births;
             Check(Born >= 0 && Born <= Before);
             Births = Sim.Births();
-            // The read-outs: births as counted, the population as it was fed, before deaths,
-            // and an average that a fitness can be.
-            Check(Shown.Births == Births && Shown.Population == Before + Born);
+            // What the read-outs show: whether anyone was born, the population as it was fed,
+            // before deaths, and an average that a fitness can be.
+            Check(Shown.AnyBirth == (Born > 0) && static_cast<int64_t>(Shown.Fed) == Before + Born);
             const auto Longest = static_cast<double>(Sim.Target().size());
             Check(Shown.AveFitness >= -100.0 && Shown.AveFitness <= Longest);
             CheckAll();
@@ -266,7 +251,6 @@ private:
     kelvor::TFixedMetricsTank Tank;
     TSimulation Sim;
     TFreshScores Fresh;
-    TShown Shown;
     bool Started = false;
     int64_t CritterCyclesLeft = kCritterCycles;
     size_t TargetBytesLeft = kTargetBytes;

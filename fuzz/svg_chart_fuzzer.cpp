@@ -76,7 +76,7 @@ TChart ChartFrom(TReader& In) {
     const int64_t Last = Chart.Samples.empty() ? 0 : Chart.Samples.back().Cycle;
     for (int Count = In.Byte() % 8; Count > 0; --Count) {
         const int64_t At = 1 + static_cast<int64_t>(In.Word()) % std::max<int64_t>(Last, 1);
-        Chart.Markers.push_back({At, In.Text()});
+        Chart.Markers.push_back({At, In.Text(), std::nullopt});
     }
     return Chart;
 }
