@@ -2,6 +2,7 @@
 
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <memory>
 
 #include "program_fixture.h"
 
@@ -70,6 +71,22 @@ TEST_F(EditHeights, UnderEveryStyleNoEditClipsItsText) {
         ExpectEveryLineWhole(Key.toStdString());
         delete Style;
     }
+}
+
+TEST_F(EditHeights, UnderAdwaitaDarkTheTargetKeepsItsDescenders) {
+    // The style the fault was seen under (scripts/install-deps brings it in).
+    std::unique_ptr<QStyle> Style(QStyleFactory::create("Adwaita-Dark"));
+    if (Style == nullptr)
+        GTEST_SKIP() << "the Adwaita-Dark style is not installed";
+    for (QWidget* W : Form1().findChildren<QWidget*>())
+        W->setStyle(Style.get());
+    QApplication::processEvents();
+    ExpectEveryLineWhole("Adwaita-Dark");
+    // Its frame leaves less than a line at the design height: the edit grew, by what the font
+    // needs and not to the style's own preferred height.
+    TLabeledEdit* Target = Edit("edTarget1");
+    EXPECT_GT(Target->height(), 20);
+    EXPECT_LT(Target->height(), Target->sizeHint().height());
 }
 
 TEST_F(EditHeights, ADeepFrameMakesTheEditsGrowByWhatTheFontNeeds) {
