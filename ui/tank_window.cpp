@@ -40,6 +40,9 @@ TTankPanel* TForm2::Tank() const {
 }
 
 void TForm2::setMenuActions(const QList<QAction*>& Actions) {
+    for (QAction* Previous : Menu->actions()) {
+        removeAction(Previous);
+    }
     Menu->clear();
     for (QAction* Entry : Actions) {
         if (Entry == nullptr) {
