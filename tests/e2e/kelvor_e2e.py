@@ -4,9 +4,9 @@ with their titles; the tank's menu pauses, steps and opens the help; the tank ca
 on its own; and closing the control window ends the program with status 0, taking every other
 window with it.
 
-A new part of the program gets its own test method here: start it with `Kelvor(desktop)`,
-drive it with `menu(...)`, `key(...)` and `click(...)`, wait for its windows with `window(...)`,
-and end with `close()`."""
+A new part of the program gets its own test method here, run through `session()`: drive the
+program with `menu(letter)` (an entry's underlined letter), `key(...)` and `click(...)`, and
+wait for its windows with `window(...)`; `session()` closes it and checks that it ended well."""
 import os
 import re
 import subprocess
@@ -99,7 +99,8 @@ class Kelvor:
         return self.desktop.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)).stdout.split()
 
     def menu(self, *keys, by_mouse=False):
-        """Opens the tank's menu, by the Menu key or a right click, and picks from it with keys."""
+        """Opens the tank's menu, by the Menu key or a right click, and picks from it with keys:
+        an entry's underlined letter picks it wherever it is in the menu."""
         before = set(self.own_windows())
         if by_mouse:
             self.activate(self.tank)
@@ -170,7 +171,7 @@ class RealProgram(unittest.TestCase):
 
     def test_the_tank_menu_pauses_steps_and_resumes(self):
         def pause_step_resume(program):
-            program.menu("Down", "Return")  # Pause, the first entry
+            program.menu("p")  # &Pause, by its underlined letter
             program.window(Kelvor.PAUSED_TANK, 5)
             still = program.settled_picture(program.tank)
             time.sleep(0.6)
@@ -180,7 +181,7 @@ class RealProgram(unittest.TestCase):
             stepped = program.picture(program.tank)
             time.sleep(0.6)
             self.assertEqual(program.picture(program.tank), stepped, "a step set the clock going")
-            program.menu("Down", "Return", by_mouse=True)  # now Resume
+            program.menu("r", by_mouse=True)  # now &Resume
             program.window(Kelvor.TANK, 5)
             wait_for(lambda: program.picture(program.tank) != stepped, 5, "the clock to run again")
             # Space on the tank pauses too, and again resumes.
@@ -196,7 +197,7 @@ class RealProgram(unittest.TestCase):
         def open_help(program):
             program.key(program.control, "F1")
             program.window("How Kelvor Works", 5)
-            program.menu("Up", "Return")  # About, the last entry
+            program.menu("a")  # &About Kelvor
             program.window("About Kelvor", 5)
 
         with Desktop() as desktop:
