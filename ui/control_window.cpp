@@ -1,5 +1,6 @@
 #include "control_window.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QScreen>
 
@@ -69,6 +70,21 @@ void TForm1::ShowAveFitness(double AveFitness) {
     const QString Text = QString::fromStdString(
         kelvor::FormatFixed2(AveFitness, QLocale().decimalPoint().toStdString()));
     Components->AveFitness1->setText(Text);
+    ShowTitle();
+}
+
+void TForm1::ShowTitle() {
     // The taskbar shows this window's title; it carries the average while minimised.
-    setWindowTitle(isMinimized() ? QStringLiteral("Kelvor ") + Text : QStringLiteral("Kelvor"));
+    const QString AveFitness = Components->AveFitness1->text();
+    setWindowTitle(isMinimized() && !AveFitness.isEmpty() ? QStringLiteral("Kelvor ") + AveFitness
+                                                          : QStringLiteral("Kelvor"));
+}
+
+void TForm1::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    // A running clock brings the title up to date within a tick; a paused one would leave it
+    // behind until the run goes on.
+    if (Event->type() == QEvent::WindowStateChange && Host != nullptr && Host->isPaused()) {
+        ShowTitle();
+    }
 }

@@ -35,8 +35,12 @@ public slots:
     // The read-outs after a cycle.
     void showCycle(const kelvor::TTickReport& Report);
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void ShowAveFitness(double AveFitness);
+    void ShowTitle();
 
     std::unique_ptr<Ui::TForm1> Components;
     TSimulationHost* Host = nullptr;

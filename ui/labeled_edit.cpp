@@ -1,5 +1,9 @@
 #include "labeled_edit.h"
 
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), EditLabel(new QLabel(parent)) {
     EditLabel->setBuddy(this);
     PlaceLabel();
@@ -10,6 +14,36 @@ void TLabeledEdit::setLabelText(const QString& Text) {
     PlaceLabel();
 }
 
+QRect TLabeledEdit::textArea() const {
+    QStyleOptionFrame Panel;
+    initStyleOption(&Panel);
+    const QRect Contents = style()->subElementRect(QStyle::SE_LineEditContents, &Panel, this);
+    return Contents.marginsRemoved(textMargins());
+}
+
+int TLabeledEdit::heightForFont() const {
+    // The frame takes the same room at any height; what is left must hold a whole line.
+    const int Frame = height() - textArea().height();
+    return Frame + fontMetrics().height();
+}
+
+bool TLabeledEdit::event(QEvent* Event) {
+    const bool Handled = QLineEdit::event(Event);
+    switch (Event->type()) {
+        case QEvent::ToolTipChange:
+            EditLabel->setToolTip(toolTip());
+            break;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            FitHeightToFont();
+            break;
+        default:
+            break;
+    }
+    return Handled;
+}
+
 void TLabeledEdit::moveEvent(QMoveEvent* Event) {
     QLineEdit::moveEvent(Event);
     PlaceLabel();
@@ -18,6 +52,14 @@ void TLabeledEdit::moveEvent(QMoveEvent* Event) {
 void TLabeledEdit::resizeEvent(QResizeEvent* Event) {
     QLineEdit::resizeEvent(Event);
     PlaceLabel();
+    FitHeightToFont();
+}
+
+void TLabeledEdit::FitHeightToFont() {
+    const int Needed = heightForFont();
+    if (height() < Needed) {
+        resize(width(), Needed);
+    }
 }
 
 void TLabeledEdit::PlaceLabel() {

@@ -3,7 +3,9 @@
 #include "tank_panel.h"
 
 TProgram::TProgram(std::optional<uint32_t> Seed)
-    : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()) {
+    : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()),
+      RunControl(Host, Form2),
+      Help(Form2) {
     Form1.attach(Host);
     TTankPanel& Tank = *Form2.Tank();
     Tank.setPopulation(Host.simulation().Pop());
@@ -12,4 +14,14 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
     Host.attachTank(Tank);
     Host.plantSeed();
     Host.startClock();
+    Form2.setMenuActions(TankMenu());
+}
+
+// The tank's context menu, top to bottom, one entry a line; nullptr draws a separator. An
+// entry's shortcut works on the tank, and is shown in the menu, from its QAction alone.
+QList<QAction*> TProgram::TankMenu() const {
+    return {
+        RunControl.pauseAction(), RunControl.stepAction(), nullptr,
+        Help.howItWorksAction(),  Help.aboutAction(),
+    };
 }

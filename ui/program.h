@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <cstdint>
 #include <optional>
 
 #include "control_window.h"
+#include "help_actions.h"
+#include "run_control.h"
 #include "simulation_host.h"
 #include "tank_window.h"
+
+class QAction;
 
 // The program's windows and its simulation, made in the order the program starts in:
 // 1. the control window, and from its target edit the simulation's default state, seeded from
 //    the clock: an empty population, no cycles or births yet, the default food;
 // 2. the tank window, shown at once; the seed critter lands in its tank, and the clock starts.
-// Nothing runs until the message loop does.
+// Nothing runs until the message loop does. The tank's menu offers what goes beyond that;
+// nothing of it is on at start.
 class TProgram {
 public:
     // Seed is for tests; the program seeds from the clock.
@@ -20,4 +26,9 @@ public:
     TForm1 Form1;
     TSimulationHost Host;
     TForm2 Form2;
+    TRunControl RunControl;
+    THelpActions Help;
+
+private:
+    QList<QAction*> TankMenu() const;
 };

@@ -32,3 +32,22 @@ void TSimulationHost::plague() {
 void TSimulationHost::Timer1Timer() {
     emit cycleRan(Sim.Tick());
 }
+
+void TSimulationHost::setPaused(bool Pause) {
+    if (Pause == Paused) {
+        return;
+    }
+    Paused = Pause;
+    if (Paused) {
+        Timer1->stop();
+    } else {
+        Timer1->start();
+    }
+    emit pausedChanged(Paused);
+}
+
+void TSimulationHost::step() {
+    if (Paused) {
+        Timer1Timer();
+    }
+}

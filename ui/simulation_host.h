@@ -29,6 +29,14 @@ public:
     void startClock() { Timer1->start(); }
     QTimer* clock() const { return Timer1; }
 
+    // A paused run holds the clock; the edits and the plague work on as ever, and step runs
+    // the cycles one at a time. Stepping N times gives what N ticks of the clock would.
+    bool isPaused() const { return Paused; }
+    void setPaused(bool Pause);
+    void togglePause() { setPaused(!Paused); }
+    // One cycle, while paused; a running clock is not to be overtaken.
+    void step();
+
     void changeTargetText(const QString& Text);
     void changeFoodText(const QString& Text);
     void plague();
@@ -42,8 +50,10 @@ signals:
     void cycleRan(const kelvor::TTickReport& Report);
     // Critters were added or removed outside a cycle: the tank must be drawn again.
     void populationChanged();
+    void pausedChanged(bool Paused);
 
 private:
     kelvor::TSimulation Sim;
     QTimer* Timer1;
+    bool Paused = false;
 };

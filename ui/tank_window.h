@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
+class QAction;
+class QMenu;
+class TPauseBadge;
 class TTankPanel;
 
 namespace Ui {
@@ -10,7 +14,8 @@ class TForm2;
 }
 
 // The tank window: a resizable tool window filled by the panel the critters live in. It is
-// shown, at its design size scaled to the screen, from the moment it is made.
+// shown, at its design size scaled to the screen, from the moment it is made. It lives as long
+// as the control window: a close request of its own is refused.
 class TForm2 : public QWidget {
     Q_OBJECT
 
@@ -24,6 +29,20 @@ public:
 
     TTankPanel* Tank() const;
 
+    // The tank's context menu, top to bottom; a null entry is a separator. The entries'
+    // shortcuts work whenever the tank window is active, with the menu open or not.
+    void setMenuActions(const QList<QAction*>& Actions);
+    QMenu* contextMenu() const { return Menu; }
+    // While paused the tank says so, in its title and over the top of the tank.
+    void showPaused(bool Paused, const QString& Hint);
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     std::unique_ptr<Ui::TForm2> Components;
+    QMenu* Menu;
+    TPauseBadge* PauseBadge;
 };

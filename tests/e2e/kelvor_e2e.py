@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
 """kelvor as a user meets it: on a real X screen with a window manager, both windows appear
-with their titles, and closing the control window ends the program with status 0."""
+with their titles; the tank's menu pauses, steps and opens the help; the tank cannot be closed
+on its own; and closing the control window ends the program with status 0, taking every other
+window with it.
+
+A new part of the program gets its own test method here, run through `session()`: drive the
+program with `menu(letter)` (an entry's underlined letter), `key(...)` and `click(...)`, and
+wait for its windows with `window(...)`; `session()` closes it and checks that it ended well."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -40,10 +47,11 @@ class Desktop:
                                         capture_output=True, text=True).stdout.count("window id"), 10, "the window manager")
         return self
 
+    def run(self, *command):
+        return subprocess.run(list(command), env=self.env, capture_output=True, text=True, timeout=10)
+
     def windows(self, title):
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=self.env,
-                                capture_output=True, text=True)
-        return result.stdout.split()
+        return self.run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$").stdout.split()
 
     def __exit__(self, *exc):
         for process in (self.wm, self.xvfb):
@@ -51,39 +59,197 @@ class Desktop:
             process.wait(timeout=10)
 
 
-class RealProgram(unittest.TestCase):
-    def test_both_windows_appear_and_closing_the_control_window_ends_it(self):
-        with Desktop() as desktop:
-            log = tempfile.TemporaryFile()
-            program = subprocess.Popen([KELVOR], env=desktop.env, stdout=log, stderr=subprocess.STDOUT)
+class Kelvor:
+    """The real program on a desktop, driven as a user drives it: keys, clicks and its menus."""
+
+    CONTROL = "Kelvor"
+    TANK = "Kelvor Tank"
+    PAUSED_TANK = "Kelvor Tank (paused)"
+
+    def __init__(self, desktop, *arguments):
+        self.desktop = desktop
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([KELVOR, *arguments], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.control = self.window(self.CONTROL)
+        self.tank = self.window(self.TANK)
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def window(self, title, seconds=20):
+        """The one visible window of this title, once it is there."""
+        return wait_for(lambda: self.desktop.windows(title), seconds, f"the window '{title}'")[0]
+
+    def gone(self, title, seconds=5):
+        wait_for(lambda: not self.desktop.windows(title), seconds, f"the window '{title}' to go")
+
+    def activate(self, window):
+        self.desktop.run("xdotool", "windowactivate", "--sync", window)
+        wait_for(lambda: self.desktop.run("xdotool", "getactivewindow").stdout.strip() == window, 5, "the window to take the keyboard")
+
+    def key(self, window, *keys):
+        self.activate(window)
+        self.desktop.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def click(self, window, x, y, button=1):
+        self.desktop.run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", str(button))
+
+    def own_windows(self):
+        return self.desktop.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)).stdout.split()
+
+    def menu(self, *keys, by_mouse=False):
+        """Opens the tank's menu, by the Menu key or a right click, and picks from it with keys:
+        an entry's underlined letter picks it wherever it is in the menu."""
+        before = set(self.own_windows())
+        if by_mouse:
+            self.activate(self.tank)
+            self.click(self.tank, 200, 120, button=3)
+        else:
+            self.key(self.tank, "Menu")
+        popup = wait_for(lambda: set(self.own_windows()) - before, 5, "the tank's menu")
+        self.desktop.run("xdotool", "key", *keys)
+        wait_for(lambda: not popup & set(self.own_windows()), 5, "the tank's menu to close")
+
+    def settled_picture(self, window):
+        """The window's picture once it has stopped changing, as a paused tank does."""
+        def unchanged():
+            first = self.picture(window)
+            time.sleep(0.3)
+            return first if self.picture(window) == first else None
+        return wait_for(unchanged, 5, "the picture to stand still")
+
+    def picture(self, window):
+        """The window's pixels as they are on the screen."""
+        return subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"], env=self.desktop.env,
+                              capture_output=True, timeout=10, check=True).stdout
+
+    def running(self):
+        return self.process.poll() is None
+
+    def close(self):
+        """Closes the control window as a user does (Alt+F4) and returns the exit status."""
+        # A key pressed while the window manager is still settling focus can be lost, so the
+        # user presses it again.
+        for _ in range(5):
             try:
-                control = wait_for(lambda: desktop.windows("Kelvor"), 20, "the control window")[0]
-                wait_for(lambda: desktop.windows("Kelvor Tank"), 20, "the tank window")
-                time.sleep(1.0)  # a few ticks of the clock
-                self.assertIsNone(program.poll(), "kelvor ended by itself")
-                status = None
-                # The window manager closes the active window on Alt+F4; a key pressed while it is
-                # still settling focus can be lost, so the user presses it again.
-                for _ in range(5):
-                    try:
-                        subprocess.run(["xdotool", "windowactivate", "--sync", control], env=desktop.env, timeout=5)
-                        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], env=desktop.env, timeout=5)
-                        status = program.wait(timeout=4)
-                        break
-                    except subprocess.TimeoutExpired:
-                        continue
-                self.assertIsNotNone(status, "kelvor did not end when its control window was closed")
-            except AssertionError as failure:
-                log.seek(0)
-                raise AssertionError(f"{failure}; kelvor said: {log.read().decode(errors='replace')}") from None
-            finally:
-                if program.poll() is None:
-                    program.kill()
-                    program.wait()
-            log.seek(0)
-            output = log.read().decode(errors="replace")
-            self.assertEqual(status, 0, output)
-            self.assertEqual(desktop.windows("Kelvor Tank"), [], "the tank window outlived the program")
+                self.key(self.control, "alt+F4")
+                return self.process.wait(timeout=4)
+            except (subprocess.TimeoutExpired, AssertionError):
+                continue
+        return None
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+class RealProgram(unittest.TestCase):
+    def session(self, desktop, test):
+        """Runs test on a started kelvor; a failure carries what kelvor printed."""
+        program = Kelvor(desktop)
+        try:
+            test(program)
+            status = program.close()
+            self.assertEqual(status, 0, program.output())
+            self.assertEqual(desktop.windows(Kelvor.TANK) + desktop.windows(Kelvor.PAUSED_TANK), [],
+                             "the tank window outlived the program")
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; kelvor said: {program.output()}") from None
+        finally:
+            program.kill()
+
+    def test_both_windows_appear_and_closing_the_control_window_ends_it(self):
+        def runs_a_while(program):
+            time.sleep(1.0)  # a few ticks of the clock
+            self.assertTrue(program.running(), "kelvor ended by itself")
+
+        with Desktop() as desktop:
+            self.session(desktop, runs_a_while)
+
+    def test_the_tank_menu_pauses_steps_and_resumes(self):
+        def pause_step_resume(program):
+            program.menu("p")  # &Pause, by its underlined letter
+            program.window(Kelvor.PAUSED_TANK, 5)
+            still = program.settled_picture(program.tank)
+            time.sleep(0.6)
+            self.assertEqual(program.picture(program.tank), still, "the tank moved while paused")
+            program.key(program.tank, "s")
+            wait_for(lambda: program.picture(program.tank) != still, 5, "a step to move the critters")
+            stepped = program.picture(program.tank)
+            time.sleep(0.6)
+            self.assertEqual(program.picture(program.tank), stepped, "a step set the clock going")
+            program.menu("r", by_mouse=True)  # now &Resume
+            program.window(Kelvor.TANK, 5)
+            wait_for(lambda: program.picture(program.tank) != stepped, 5, "the clock to run again")
+            # Space on the tank pauses too, and again resumes.
+            program.key(program.tank, "space")
+            program.window(Kelvor.PAUSED_TANK, 5)
+            program.key(program.tank, "space")
+            program.window(Kelvor.TANK, 5)
+
+        with Desktop() as desktop:
+            self.session(desktop, pause_step_resume)
+
+    def test_help_and_about_open_and_go_with_the_program(self):
+        def open_help(program):
+            program.key(program.control, "F1")
+            program.window("How Kelvor Works", 5)
+            program.menu("a")  # &About Kelvor
+            program.window("About Kelvor", 5)
+
+        with Desktop() as desktop:
+            self.session(desktop, open_help)
+            self.assertEqual(desktop.windows("How Kelvor Works") + desktop.windows("About Kelvor"), [])
+
+    def test_the_tank_cannot_be_closed_on_its_own(self):
+        def close_the_tank(program):
+            # openbox draws a close button on the tank; Alt+F4 asks the same of it.
+            program.key(program.tank, "alt+F4")
+            time.sleep(1.0)
+            self.assertTrue(program.running(), "kelvor ended when its tank was closed")
+            self.assertEqual(program.desktop.windows(Kelvor.TANK), [program.tank], "the tank was closed")
+            before = program.picture(program.tank)
+            wait_for(lambda: program.picture(program.tank) != before, 5, "the tank to go on showing the run")
+
+        with Desktop() as desktop:
+            self.session(desktop, close_the_tank)
+
+
+class CommandLine(unittest.TestCase):
+    def run_kelvor(self, *arguments, env=None):
+        return subprocess.run([KELVOR, *arguments], env=env, capture_output=True, text=True, timeout=20)
+
+    def without_display(self):
+        env = dict(os.environ)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+        return env
+
+    def test_help_and_version_need_no_display(self):
+        version = self.run_kelvor("--version", env=self.without_display())
+        self.assertEqual(version.returncode, 0, version.stderr)
+        self.assertRegex(version.stdout, r"^kelvor \d+(\.\d+)+\n$")
+        for option in ("--help", "-h"):
+            shown = self.run_kelvor(option, env=self.without_display())
+            self.assertEqual(shown.returncode, 0, shown.stderr)
+            self.assertIn("--version", shown.stdout)
+            self.assertIn("--help-all", shown.stdout)
+
+    def test_an_option_of_no_ones_is_refused_in_one_line(self):
+        with Desktop() as desktop:
+            for arguments, message in ((["--frobnicate"], "kelvor: Unknown option 'frobnicate'."),
+                                       (["tank.txt"], "kelvor: Unexpected argument 'tank.txt'.")):
+                refused = self.run_kelvor(*arguments, env=desktop.env)
+                self.assertEqual(refused.returncode, 2, refused.stderr)
+                self.assertEqual([line for line in refused.stderr.splitlines() if line.startswith("kelvor")], [message])
+                self.assertEqual(desktop.windows(Kelvor.CONTROL), [])
+            # Qt's own options stay Qt's: its help lists them.
+            qt_help = self.run_kelvor("--help-all", env=desktop.env)
+            self.assertEqual(qt_help.returncode, 0, qt_help.stderr)
+            self.assertIn("--platform", qt_help.stdout)
 
 
 if __name__ == "__main__":

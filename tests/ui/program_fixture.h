@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "labeled_edit.h"
+#include "program.h"
+
+// The program as started, with the wall clock held so that ticks come only from calling the
+// tick handler.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { Program = Start(2024u); }
+
+    static std::unique_ptr<TProgram> Start(uint32_t Seed) {
+        auto Started = std::make_unique<TProgram>(Seed);
+        Started->Form1.show();
+        Started->Host.clock()->stop();
+        return Started;
+    }
+
+    TForm1& Form1() { return Program->Form1; }
+    TForm2& Form2() { return Program->Form2; }
+    TSimulationHost& Host() { return Program->Host; }
+    const kelvor::TSimulation& Sim() { return Program->Host.simulation(); }
+
+    static TLabeledEdit* Edit(TProgram& P, const char* Name) {
+        return P.Form1.findChild<TLabeledEdit*>(Name);
+    }
+    TLabeledEdit* Edit(const char* Name) { return Edit(*Program, Name); }
+    QString Text(const char* Name) { return Edit(Name)->text(); }
+    static void Ticks(TProgram& P, int N) {
+        for (int I = 0; I < N; ++I)
+            P.Host.Timer1Timer();
+    }
+    void Ticks(int N) { Ticks(*Program, N); }
+    static void Retype(TProgram& P, const char* Name, const QString& NewText) {
+        TLabeledEdit* E = Edit(P, Name);
+        E->selectAll();
+        QTest::keyClick(E, Qt::Key_Delete);
+        QTest::keyClicks(E, NewText);
+    }
+    void Retype(const char* Name, const QString& NewText) { Retype(*Program, Name, NewText); }
+
+    std::unique_ptr<TProgram> Program;
+};

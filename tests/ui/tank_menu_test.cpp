@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/qtestspontaneevent.h>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "program_fixture.h"
+#include "tank_panel.h"
+
+namespace {
+
+using TankMenu = ProgramTest;
+
+// The entries of the tank's menu as the user reads them: text, and the shortcut shown.
+std::vector<std::pair<QString, QString>> Entries(const QMenu& Menu) {
+    std::vector<std::pair<QString, QString>> Shown;
+    for (const QAction* A : Menu.actions())
+        Shown.emplace_back(A->isSeparator() ? QStringLiteral("--") : A->text(),
+                           A->shortcut().toString());
+    return Shown;
+}
+
+void ActivateTank(TForm2& Tank) {
+    Tank.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Tank));
+}
+
+TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
+    EXPECT_EQ(Entries(*Form2().contextMenu()),
+              (std::vector<std::pair<QString, QString>>{{"&Pause", "Space"},
+                                                        {"&Step One Cycle", "S"},
+                                                        {"--", ""},
+                                                        {"How It &Works", "F1"},
+                                                        {"&About Kelvor", ""}}));
+}
+
+TEST_F(TankMenu, NothingOfItIsOnAtStart) {
+    EXPECT_FALSE(Host().isPaused());
+    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank");
+    EXPECT_FALSE(Form2().contextMenu()->isVisible());
+    EXPECT_EQ(Program->Help.helpPage(), nullptr);
+    EXPECT_EQ(Program->Help.aboutBox(), nullptr);
+    for (const QWidget* W : Form2().findChildren<QWidget*>())
+        EXPECT_TRUE(W == Form2().Tank() || !W->isVisible()) << W->metaObject()->className();
+}
+
+TEST_F(TankMenu, ARightClickOnTheTankOpensIt) {
+    TTankPanel* Tank = Form2().Tank();
+    const QPoint At(40, 30);
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Tank->mapToGlobal(At));
+    QCoreApplication::sendEvent(Tank, &Click);
+    QMenu* Menu = Form2().contextMenu();
+    ASSERT_TRUE(Menu->isVisible());
+    EXPECT_EQ(Menu->pos(), Tank->mapToGlobal(At));
+    Menu->close();
+}
+
+TEST_F(TankMenu, TheMenuKeyOpensIt) {
+    // The desktop turns the Menu key into a context menu request from the keyboard, at
+    // wherever the mouse happens to be: far off the tank, say.
+    ActivateTank(Form2());
+    TTankPanel* Tank = Form2().Tank();
+    QContextMenuEvent Key(QContextMenuEvent::Keyboard, QPoint(-500, -500), QPoint(-500, -500));
+    QCoreApplication::sendEvent(Tank, &Key);
+    QMenu* Menu = Form2().contextMenu();
+    ASSERT_TRUE(Menu->isVisible());
+    EXPECT_TRUE(QRect(Tank->mapToGlobal(QPoint(0, 0)), Tank->size()).contains(Menu->pos()));
+    // Picking an entry from the keyboard runs it.
+    QTest::keyClick(Menu, Qt::Key_Down);
+    QTest::keyClick(Menu, Qt::Key_Return);
+    EXPECT_FALSE(Menu->isVisible());
+    EXPECT_TRUE(Host().isPaused());
+}
+
+TEST_F(TankMenu, SpacePausesAndResumesAndSStepsOnTheTankOnly) {
+    ActivateTank(Form2());
+    QTest::keyClick(Form2().windowHandle(), Qt::Key_Space);
+    ASSERT_TRUE(Host().isPaused());
+    QTest::keyClick(Form2().windowHandle(), Qt::Key_S);
+    QTest::keyClick(Form2().windowHandle(), Qt::Key_S);
+    EXPECT_EQ(Sim().Cycles(), 2);
+    EXPECT_EQ(Text("edCycles"), "2");
+    QTest::keyClick(Form2().windowHandle(), Qt::Key_Space);
+    EXPECT_FALSE(Host().isPaused());
+    Host().clock()->stop();
+
+    // In the control window the same keys are typing.
+    Form1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1()));
+    TLabeledEdit* Target = Edit("edTarget1");
+    Target->setFocus();
+    Target->end(false);
+    QTest::keyClick(Form1().windowHandle(), Qt::Key_Space);
+    QTest::keyClick(Form1().windowHandle(), Qt::Key_S, Qt::NoModifier);
+    EXPECT_FALSE(Host().isPaused());
+    EXPECT_EQ(Sim().Cycles(), 2);
+    EXPECT_EQ(Sim().Target(), "Zuppel was wrong. s");
+}
+
+TEST_F(TankMenu, TheTankRefusesToBeClosedOnItsOwn) {
+    // As a window manager's close button or Alt+F4 would ask.
+    QCloseEvent Request;
+    QSpontaneKeyEvent::setSpontaneous(&Request);
+    QCoreApplication::instance()->notify(&Form2(), &Request);
+    EXPECT_FALSE(Request.isAccepted());
+    EXPECT_TRUE(Form2().isVisible());
+    // The simulation goes on and the tank still shows it.
+    Ticks(2);
+    EXPECT_FALSE(Form2().Tank()->grab().isNull());
+    EXPECT_TRUE(Form2().isVisible());
+}
+
+}  // namespace
