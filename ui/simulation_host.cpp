@@ -16,7 +16,14 @@ void TSimulationHost::plantSeed() {
 }
 
 void TSimulationHost::changeTargetText(const QString& Text) {
-    Sim.ChangeTargetText(Text.toStdString());
+    PendingTarget = Text.toStdString();
+}
+
+void TSimulationHost::applyEdits() {
+    if (PendingTarget) {
+        Sim.ChangeTargetText(*PendingTarget);
+        PendingTarget.reset();
+    }
 }
 
 void TSimulationHost::changeFoodText(const QString& Text) {
@@ -30,6 +37,7 @@ void TSimulationHost::plague() {
 }
 
 void TSimulationHost::Timer1Timer() {
+    applyEdits();
     emit cycleRan(Sim.Tick());
 }
 

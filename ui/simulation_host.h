@@ -4,12 +4,19 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "model/simulation.h"
 
 // The simulation as the program runs it: it owns the model and its clock, takes the user's
 // edits and the plague, and tells the windows when something has changed. The windows read
 // the model through simulation(), never changing it themselves.
+//
+// A target edit rescores every critter, which at a million critters takes a good part of a
+// tick, and a typist makes several edits a tick. What a rescoring changes can only be seen once
+// the model is read, so the host keeps the last target typed and rescores once, before the
+// next cycle or the next read: every score is what scoring at each keystroke would have left.
 class TSimulationHost : public QObject {
     Q_OBJECT
 
@@ -20,9 +27,16 @@ public:
     // stands still until startClock.
     TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent = nullptr);
 
-    const kelvor::TSimulation& simulation() const { return Sim; }
+    // The model as it stands, every edit taken in.
+    const kelvor::TSimulation& simulation() {
+        applyEdits();
+        return Sim;
+    }
     // For tests that set up a state by hand.
-    kelvor::TSimulation& simulation() { return Sim; }
+    kelvor::TSimulation& editSimulation() {
+        applyEdits();
+        return Sim;
+    }
 
     void attachTank(const kelvor::TTank& Tank);
     void plantSeed();
@@ -53,7 +67,10 @@ signals:
     void pausedChanged(bool Paused);
 
 private:
+    void applyEdits();
+
     kelvor::TSimulation Sim;
     QTimer* Timer1;
+    std::optional<std::string> PendingTarget;  // typed, not yet scored against
     bool Paused = false;
 };

@@ -32,7 +32,7 @@ protected:
 
     TLabeledEdit* Edit(const char* Name) { return Form1->findChild<TLabeledEdit*>(Name); }
     QString Text(const char* Name) { return Edit(Name)->text(); }
-    kelvor::TSimulation& Sim() { return Program->Host.simulation(); }
+    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
     void Ticks(int N) {
         for (int I = 0; I < N; ++I)
             Program->Host.Timer1Timer();
