@@ -96,7 +96,9 @@ TCritter& TPop::Append(TGenome Genome) {
         Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
         First = 0;
     }
-    return Critters.emplace_back(std::move(Genome));
+    TCritter& Added = Critters.emplace_back(std::move(Genome));
+    Added.Serial = ++CrittersMade;
+    return Added;
 }
 
 double TPop::FitnessSumInOrder() const {
@@ -129,6 +131,17 @@ size_t TPop::OldestOfTheBest() const {
         }
     }
     return Best;
+}
+
+std::optional<size_t> TPop::IndexOfSerial(uint64_t Serial) const {
+    const auto Living = All();
+    const auto Found =
+        std::lower_bound(Living.begin(), Living.end(), Serial,
+                         [](const TCritter& C, uint64_t Wanted) { return C.Serial < Wanted; });
+    if (Found == Living.end() || Found->Serial != Serial) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(Found - Living.begin());
 }
 
 void TPop::DeleteAt(std::span<const uint32_t> Indices) {

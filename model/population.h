@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     // The index of the critter with the highest fitness, the oldest of them on a tie; 0 for
     // an empty population.
     size_t OldestOfTheBest() const;
+    // The index of the living critter with this serial number, if it lives.
+    std::optional<size_t> IndexOfSerial(uint64_t Serial) const;
 
     // Deletes the critters at the given indices, ascending; the rest keep their order.
     void DeleteAt(std::span<const uint32_t> Indices);
@@ -79,7 +82,8 @@ private:
     std::vector<TCritter> Critters;
     size_t First = 0;
     double SumOfFitness = 0.0;
-    uint64_t GenomesMade = 0;  // the last genome's key
+    uint64_t GenomesMade = 0;   // the last genome's key
+    uint64_t CrittersMade = 0;  // the last critter's serial number
 };
 
 }  // namespace kelvor
