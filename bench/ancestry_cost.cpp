@@ -4,8 +4,10 @@
 //
 // The resident figure is the memory growing the population took, so it is only the
 // population's own when its benchmark is the first to grow one in the process: run each size
-// and setting alone, e.g. --benchmark_filter='BM_CycleAncestry/1000000/1$'.
+// and setting alone, e.g. --benchmark_filter='BM_CycleAncestry/1000000/1$'. The allocated
+// figure, what the allocator handed out and did not get back, holds whatever ran before.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -27,7 +29,15 @@ struct TGrown {
     TFixedMetricsTank Tank{643, 344};
     TGrownSimulation Grown;
     size_t GrownTo = 0;  // the population when growing stopped
+    size_t AllocatedGrowth = 0;
 };
+
+// The bytes the allocator has handed out and not had back: unlike resident memory, blind to
+// what it keeps from earlier work.
+size_t AllocatedBytes() {
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+}
 
 // Grown once per size and setting in a run, as growing a million critters takes seconds.
 TGrown& GrownOnce(size_t Count, bool Ancestry) {
@@ -35,8 +45,10 @@ TGrown& GrownOnce(size_t Count, bool Ancestry) {
     auto& Slot = Cache[{Count, Ancestry}];
     if (!Slot) {
         Slot = std::make_unique<TGrown>();
+        const size_t Before = AllocatedBytes();
         Slot->Grown = GrowSimulation(Count, Slot->Tank, 1, Ancestry);
         Slot->GrownTo = Slot->Grown.Sim->Pop().Count();
+        Slot->AllocatedGrowth = AllocatedBytes() - Before;
     }
     return *Slot;
 }
@@ -56,6 +68,8 @@ void BM_CycleAncestry(benchmark::State& State) {
         PerCycle, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     State.counters["resident_bytes_per_critter"] =
         static_cast<double>(G.Grown.ResidentBytesGrowth) / static_cast<double>(G.GrownTo);
+    State.counters["allocated_bytes_per_critter"] =
+        static_cast<double>(G.AllocatedGrowth) / static_cast<double>(G.GrownTo);
     if (Ancestry) {
         State.counters["lineage_nodes"] = static_cast<double>(Sim.Ancestry()->LiveNodes());
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "control_window.h"
+#include "critter_inspector.h"
 #include "simulation_host.h"
 #include "tank_window.h"
 
@@ -11,7 +12,8 @@
 // 1. the control window, and from its target edit the simulation's default state, seeded from
 //    the clock: an empty population, no cycles or births yet, the default food;
 // 2. the tank window, shown at once; the seed critter lands in its tank, and the clock starts.
-// Nothing runs until the message loop does.
+// The simulation keeps the line of descent from the seed on, for the critter inspector, which a
+// click on a label opens. Nothing runs until the message loop does.
 class TProgram {
 public:
     // Seed is for tests; the program seeds from the clock.
@@ -20,4 +22,5 @@ public:
     TForm1 Form1;
     TSimulationHost Host;
     TForm2 Form2;
+    TCritterInspector Inspector;
 };
