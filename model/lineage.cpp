@@ -50,8 +50,29 @@ void TLineage::Release(uint32_t Index) {
 }
 
 void TLineage::Prune() {
-    for (uint32_t Index = 0; Index < Nodes.size(); ++Index) {
-        if (!Nodes[Index].Genome.SharesWith(Nothing) && Unused(Nodes[Index])) {
+    PruneBetween(0, static_cast<uint32_t>(Nodes.size()));
+}
+
+void TLineage::PruneSome() {
+    const auto Count = static_cast<uint32_t>(Nodes.size());
+    const uint32_t Begin = NextToPrune < Count ? NextToPrune : 0;
+    const uint32_t End = std::min(Count, Begin + Count / kPruneRounds + 1);
+    PruneBetween(Begin, End);
+    // Nodes made since join the next round.
+    NextToPrune = End < Count ? End : 0;
+}
+
+void TLineage::PruneBetween(uint32_t Begin, uint32_t End) {
+    // Whether a leaf is still carried is read from its genome's shared count, which lies
+    // elsewhere in memory for every node: it is fetched a few nodes ahead, so that the fetches
+    // overlap instead of being waited for one by one.
+    constexpr uint32_t kAhead = 16;
+    for (uint32_t Index = Begin; Index < End; ++Index) {
+        if (Index + kAhead < End && Nodes[Index + kAhead].Children == 0) {
+            Nodes[Index + kAhead].Genome.Prefetch();
+        }
+        if (Nodes[Index].Children == 0 && !Nodes[Index].Genome.SharesWith(Nothing) &&
+            Unused(Nodes[Index])) {
             Release(Index);
         }
     }

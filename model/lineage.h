@@ -30,6 +30,11 @@ public:
     // Releases the nodes of genomes no critter carries any more, that no living line passes
     // through: call it after critters have died.
     void Prune();
+    // The same over the next quarter of the nodes, round and round: called after every cycle,
+    // it releases a line that died out within eight calls, for a quarter of the cost. Looking
+    // at a node means fetching its genome's shared count from elsewhere in memory, which at a
+    // million critters made pruning everything each cycle a good part of the cycle's cost.
+    void PruneSome();
 
     // The nodes from the oldest ancestor down to the one of Genome; empty for a genome that has
     // none.
@@ -44,11 +49,14 @@ private:
         return Node.Children == 0 && Node.Genome.ShareCount() == 1;
     }
     void Release(uint32_t Index);
+    void PruneBetween(uint32_t Begin, uint32_t End);
+    static constexpr uint32_t kPruneRounds = 4;
 
     std::vector<TNode> Nodes;
     std::vector<uint32_t> Free;
     std::unordered_map<uint64_t, uint32_t> ByKey;  // a genome's key to its node
     const TGenome Nothing{""};                     // what a freed node holds
+    uint32_t NextToPrune = 0;
 };
 
 }  // namespace kelvor
