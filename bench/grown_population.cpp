@@ -19,12 +19,15 @@ size_t ResidentBytes() {
     return Read == 2 ? Resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-TGrownSimulation GrowSimulation(size_t Count, TTank& Tank, uint32_t Seed) {
+TGrownSimulation GrowSimulation(size_t Count, TTank& Tank, uint32_t Seed, bool Ancestry) {
     const size_t Before = ResidentBytes();
     TGrownSimulation Grown;
     Grown.Sim = std::make_unique<TSimulation>(Seed);
     TSimulation& Sim = *Grown.Sim;
     Sim.AttachTank(Tank);
+    if (Ancestry) {
+        Sim.TrackAncestry();
+    }
     Sim.AddSeedCritter();
     // The population settles at about 0.85 of the food; the ceiling needs the most there is.
     const bool Ceiling = Count >= TSimulation::MaxPopulation;

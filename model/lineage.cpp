@@ -4,6 +4,63 @@
 
 namespace kelvor {
 
+uint32_t TLineage::TKeyIndex::Find(uint64_t Key, const std::vector<TNode>& Nodes) const {
+    const uint32_t Tag = TagOf(Key);
+    for (size_t At = Home(Tag);; At = (At + 1) & (Slots.size() - 1)) {
+        const TSlot& Slot = Slots[At];
+        if (Slot.Node == kNone) {
+            return kNone;
+        }
+        if (Slot.Tag == Tag && Nodes[Slot.Node].Genome.Key() == Key) {
+            return Slot.Node;
+        }
+    }
+}
+
+void TLineage::TKeyIndex::Place(TSlot Slot) {
+    size_t At = Home(Slot.Tag);
+    while (Slots[At].Node != kNone) {
+        At = (At + 1) & (Slots.size() - 1);
+    }
+    Slots[At] = Slot;
+}
+
+void TLineage::TKeyIndex::Insert(uint64_t Key, uint32_t Node) {
+    if (2 * (Count + 1) > Slots.size()) {
+        std::vector<TSlot> Old(2 * Slots.size());
+        Old.swap(Slots);
+        for (const TSlot& Slot : Old) {
+            if (Slot.Node != kNone) {
+                Place(Slot);
+            }
+        }
+    }
+    Place(TSlot{Node, TagOf(Key)});
+    ++Count;
+}
+
+void TLineage::TKeyIndex::Erase(uint64_t Key, uint32_t Node) {
+    const size_t Mask = Slots.size() - 1;
+    size_t Hole = Home(TagOf(Key));
+    while (Slots[Hole].Node != Node) {
+        if (Slots[Hole].Node == kNone) {
+            return;
+        }
+        Hole = (Hole + 1) & Mask;
+    }
+    // The slots after the hole move back into it, each that would otherwise no longer be found
+    // from its home: no tombstones, so a probe never runs longer than the entries it passes.
+    for (size_t Next = (Hole + 1) & Mask; Slots[Next].Node != kNone; Next = (Next + 1) & Mask) {
+        const size_t FromHome = (Next - Home(Slots[Next].Tag)) & Mask;
+        if (FromHome >= ((Next - Hole) & Mask)) {
+            Slots[Hole] = Slots[Next];
+            Hole = Next;
+        }
+    }
+    Slots[Hole] = TSlot{};
+    --Count;
+}
+
 uint32_t TLineage::Allocate(TNode Node) {
     const uint64_t Key = Node.Genome.Key();
     uint32_t Index;
@@ -15,19 +72,18 @@ uint32_t TLineage::Allocate(TNode Node) {
         Index = static_cast<uint32_t>(Nodes.size());
         Nodes.push_back(std::move(Node));
     }
-    ByKey.emplace(Key, Index);
+    ByKey.Insert(Key, Index);
     return Index;
 }
 
 void TLineage::Root(const TGenome& Genome, int64_t Cycle) {
-    if (!ByKey.contains(Genome.Key())) {
+    if (ByKey.Find(Genome.Key(), Nodes) == kNone) {
         Allocate(TNode{Genome, Cycle, kNone, 0});
     }
 }
 
 void TLineage::Mutant(const TGenome& Parent, const TGenome& Child, int64_t Cycle) {
-    const auto Found = ByKey.find(Parent.Key());
-    const uint32_t ParentIndex = Found == ByKey.end() ? kNone : Found->second;
+    const uint32_t ParentIndex = ByKey.Find(Parent.Key(), Nodes);
     if (ParentIndex != kNone) {
         ++Nodes[ParentIndex].Children;
     }
@@ -39,7 +95,7 @@ void TLineage::Release(uint32_t Index) {
     while (Index != kNone && Unused(Nodes[Index])) {
         TNode& Node = Nodes[Index];
         const uint32_t Parent = Node.Parent;
-        ByKey.erase(Node.Genome.Key());
+        ByKey.Erase(Node.Genome.Key(), Index);
         Node = TNode{Nothing, 0, kNone, 0};
         Free.push_back(Index);
         if (Parent != kNone) {
@@ -50,8 +106,29 @@ void TLineage::Release(uint32_t Index) {
 }
 
 void TLineage::Prune() {
-    for (uint32_t Index = 0; Index < Nodes.size(); ++Index) {
-        if (!Nodes[Index].Genome.SharesWith(Nothing) && Unused(Nodes[Index])) {
+    PruneBetween(0, static_cast<uint32_t>(Nodes.size()));
+}
+
+void TLineage::PruneSome() {
+    const auto Count = static_cast<uint32_t>(Nodes.size());
+    const uint32_t Begin = NextToPrune < Count ? NextToPrune : 0;
+    const uint32_t End = std::min(Count, Begin + Count / kPruneRounds + 1);
+    PruneBetween(Begin, End);
+    // Nodes made since join the next round.
+    NextToPrune = End < Count ? End : 0;
+}
+
+void TLineage::PruneBetween(uint32_t Begin, uint32_t End) {
+    // Whether a leaf is still carried is read from its genome's shared count, which lies
+    // elsewhere in memory for every node: it is fetched a few nodes ahead, so that the fetches
+    // overlap instead of being waited for one by one.
+    constexpr uint32_t kAhead = 16;
+    for (uint32_t Index = Begin; Index < End; ++Index) {
+        if (Index + kAhead < End && Nodes[Index + kAhead].Children == 0) {
+            Nodes[Index + kAhead].Genome.Prefetch();
+        }
+        if (Nodes[Index].Children == 0 && !Nodes[Index].Genome.SharesWith(Nothing) &&
+            Unused(Nodes[Index])) {
             Release(Index);
         }
     }
@@ -59,8 +136,7 @@ void TLineage::Prune() {
 
 std::vector<const TLineage::TNode*> TLineage::Descent(const TGenome& Genome) const {
     std::vector<const TNode*> Chain;
-    const auto Found = ByKey.find(Genome.Key());
-    for (uint32_t Index = Found == ByKey.end() ? kNone : Found->second; Index != kNone;
+    for (uint32_t Index = ByKey.Find(Genome.Key(), Nodes); Index != kNone;
          Index = Nodes[Index].Parent) {
         Chain.push_back(&Nodes[Index]);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "genome.h"
@@ -30,11 +29,16 @@ public:
     // Releases the nodes of genomes no critter carries any more, that no living line passes
     // through: call it after critters have died.
     void Prune();
+    // The same over the next quarter of the nodes, round and round: called after every cycle,
+    // it releases a line that died out within eight calls, for a quarter of the cost. Looking
+    // at a node means fetching its genome's shared count from elsewhere in memory, which at a
+    // million critters made pruning everything each cycle a good part of the cycle's cost.
+    void PruneSome();
 
     // The nodes from the oldest ancestor down to the one of Genome; empty for a genome that has
     // none.
     std::vector<const TNode*> Descent(const TGenome& Genome) const;
-    size_t LiveNodes() const { return ByKey.size(); }
+    size_t LiveNodes() const { return ByKey.Size(); }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -44,11 +48,41 @@ private:
         return Node.Children == 0 && Node.Genome.ShareCount() == 1;
     }
     void Release(uint32_t Index);
+    void PruneBetween(uint32_t Begin, uint32_t End);
+    static constexpr uint32_t kPruneRounds = 4;
+
+    // A genome's key to its node: an open-addressed table of node indices, each with the upper
+    // half of its key's hash, so that probing, erasing and growing read the table alone; only
+    // a match is checked against the node's own genome. A node costs one 8-byte slot at half
+    // load at most, where a hash map's node and bucket cost five times as much and a call to
+    // the allocator.
+    class TKeyIndex {
+    public:
+        TKeyIndex() : Slots(16) {}
+        uint32_t Find(uint64_t Key, const std::vector<TNode>& Nodes) const;
+        void Insert(uint64_t Key, uint32_t Node);
+        void Erase(uint64_t Key, uint32_t Node);
+        size_t Size() const { return Count; }
+
+    private:
+        struct TSlot {
+            uint32_t Node = kNone;
+            uint32_t Tag = 0;
+        };
+        static uint32_t TagOf(uint64_t Key) {
+            return static_cast<uint32_t>((Key * 0x9E3779B97F4A7C15u) >> 32);
+        }
+        size_t Home(uint32_t Tag) const { return Tag & (Slots.size() - 1); }
+        void Place(TSlot Slot);
+        std::vector<TSlot> Slots;  // a power of two of them
+        size_t Count = 0;
+    };
 
     std::vector<TNode> Nodes;
     std::vector<uint32_t> Free;
-    std::unordered_map<uint64_t, uint32_t> ByKey;  // a genome's key to its node
-    const TGenome Nothing{""};                     // what a freed node holds
+    TKeyIndex ByKey;
+    const TGenome Nothing{""};  // what a freed node holds
+    uint32_t NextToPrune = 0;
 };
 
 }  // namespace kelvor

@@ -98,7 +98,9 @@ TCritter& TPop::Append(TGenome Genome) {
     } else if (Full) {
         Critters.reserve(GrownCapacity());
     }
-    return Critters.emplace_back(std::move(Genome));
+    TCritter& Added = Critters.emplace_back(std::move(Genome));
+    Added.Serial = ++CrittersMade;
+    return Added;
 }
 
 size_t TPop::GrownCapacity() const {
@@ -144,6 +146,17 @@ size_t TPop::OldestOfTheBest() const {
         }
     }
     return Best;
+}
+
+std::optional<size_t> TPop::IndexOfSerial(uint64_t Serial) const {
+    const auto Living = All();
+    const auto Found =
+        std::lower_bound(Living.begin(), Living.end(), Serial,
+                         [](const TCritter& C, uint64_t Wanted) { return C.Serial < Wanted; });
+    if (Found == Living.end() || Found->Serial != Serial) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(Found - Living.begin());
 }
 
 void TPop::DeleteAt(std::span<const uint32_t> Indices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     // The index of the critter with the highest fitness, the oldest of them on a tie; 0 for
     // an empty population.
     size_t OldestOfTheBest() const;
+    // The index of the living critter with this serial number, if it lives.
+    std::optional<size_t> IndexOfSerial(uint64_t Serial) const;
 
     // Deletes the critters at the given indices, ascending; the rest keep their order.
     void DeleteAt(std::span<const uint32_t> Indices);
@@ -84,7 +87,8 @@ private:
     size_t First = 0;
     size_t Most = SIZE_MAX;
     double SumOfFitness = 0.0;
-    uint64_t GenomesMade = 0;  // the last genome's key
+    uint64_t GenomesMade = 0;   // the last genome's key
+    uint64_t CrittersMade = 0;  // the last critter's serial number
 };
 
 }  // namespace kelvor

@@ -64,7 +64,7 @@ TCycleReport TSimulation::RunCycle() {
     TCycleWorld Now = World();
     const TCycleReport Report = Engine->RunCycle(Now);
     if (Lineage != nullptr) {
-        Lineage->Prune();
+        Lineage->PruneSome();
     }
     return Report;
 }

@@ -5,13 +5,25 @@
 TProgram::TProgram(std::optional<uint32_t> Seed)
     : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()),
       RunControl(Host, Form2),
-      Help(Form2) {
+      Help(Form2),
+      Inspector(Host, *Form2.Tank()) {
     Form1.attach(Host);
     TTankPanel& Tank = *Form2.Tank();
     Tank.setPopulation(Host.simulation().Pop());
     QObject::connect(&Host, &TSimulationHost::cycleRan, &Tank, [&Tank] { Tank.update(); });
     QObject::connect(&Host, &TSimulationHost::populationChanged, &Tank, [&Tank] { Tank.update(); });
     Host.attachTank(Tank);
+    Host.trackAncestry();
+    // The inspector follows the cycles and the plague. An edit shows at the next tick, which
+    // spares a rescoring per key; while paused no tick comes, so it shows at once.
+    QObject::connect(&Host, &TSimulationHost::cycleRan, &Inspector, &TCritterInspector::refresh);
+    QObject::connect(&Host, &TSimulationHost::populationChanged, &Inspector,
+                     &TCritterInspector::refresh);
+    QObject::connect(&Host, &TSimulationHost::edited, &Inspector, [this] {
+        if (Host.isPaused()) {
+            Inspector.refresh();
+        }
+    });
     Host.plantSeed();
     Host.startClock();
     Form2.setMenuActions(TankMenu());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control_window.h"
+#include "critter_inspector.h"
 #include "help_actions.h"
 #include "run_control.h"
 #include "simulation_host.h"
@@ -16,8 +17,9 @@ class QAction;
 // 1. the control window, and from its target edit the simulation's default state, seeded from
 //    the clock: an empty population, no cycles or births yet, the default food;
 // 2. the tank window, shown at once; the seed critter lands in its tank, and the clock starts.
-// Nothing runs until the message loop does. The tank's menu offers what goes beyond that;
-// nothing of it is on at start.
+// The simulation keeps the line of descent from the seed on, for the critter inspector, which a
+// click on a label opens. Nothing runs until the message loop does. The tank's menu offers
+// what goes beyond that; nothing of it is on at start.
 class TProgram {
 public:
     // Seed is for tests; the program seeds from the clock.
@@ -28,6 +30,7 @@ public:
     TForm2 Form2;
     TRunControl RunControl;
     THelpActions Help;
+    TCritterInspector Inspector;
 
 private:
     QList<QAction*> TankMenu() const;

@@ -17,6 +17,7 @@ void TSimulationHost::plantSeed() {
 
 void TSimulationHost::changeTargetText(const QString& Text) {
     PendingTarget = Text.toStdString();
+    emit edited();
 }
 
 void TSimulationHost::applyEdits() {
@@ -28,6 +29,7 @@ void TSimulationHost::applyEdits() {
 
 void TSimulationHost::changeFoodText(const QString& Text) {
     Sim.ChangeFoodText(Text.toStdString());
+    emit edited();
 }
 
 void TSimulationHost::plague() {

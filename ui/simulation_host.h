@@ -39,6 +39,8 @@ public:
     }
 
     void attachTank(const kelvor::TTank& Tank);
+    // From now on the line of descent of every critter is kept.
+    void trackAncestry() { Sim.TrackAncestry(); }
     void plantSeed();
     void startClock() { Timer1->start(); }
     QTimer* clock() const { return Timer1; }
@@ -65,6 +67,8 @@ signals:
     // Critters were added or removed outside a cycle: the tank must be drawn again.
     void populationChanged();
     void pausedChanged(bool Paused);
+    // The user edited the target or the food.
+    void edited();
 
 private:
     void applyEdits();

@@ -88,10 +88,11 @@ void ExpectSameCritters(const TPop& Rules, const TPop& Fast, int64_t Cycle) {
         const TCritter& F = Fast.Items(I);
         const TCritterLabel& L = R.Label;
         const TCritterLabel& M = F.Label;
-        ASSERT_TRUE(R.Genome == F.Genome && SameDouble(R.Energy, F.Energy) &&
-                    SameDouble(R.Fitness, F.Fitness) && R.Age == F.Age && R.DX == F.DX &&
-                    R.DY == F.DY && L.Left == M.Left && L.Top == M.Top && L.Width == M.Width &&
-                    L.Height == M.Height && L.Font == M.Font)
+        ASSERT_TRUE(R.Serial == F.Serial && R.Genome == F.Genome &&
+                    SameDouble(R.Energy, F.Energy) && SameDouble(R.Fitness, F.Fitness) &&
+                    R.Age == F.Age && R.DX == F.DX && R.DY == F.DY && L.Left == M.Left &&
+                    L.Top == M.Top && L.Width == M.Width && L.Height == M.Height &&
+                    L.Font == M.Font)
             << "critter " << I << " of cycle " << Cycle << ": " << R.Genome.View() << " / "
             << F.Genome.View();
     }

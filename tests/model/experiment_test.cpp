@@ -53,15 +53,56 @@ protected:
 
 TEST_F(Ancestry, KeepsExactlyTheAncestorsOfTheLiving) {
     Run(4000, 150);
-    std::set<const TLineage::TNode*> Reachable;
-    for (const TCritter& C : Sim.Pop().All()) {
-        for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
-            Reachable.insert(Node);
+    const auto ReachableNow = [this] {
+        std::set<const TLineage::TNode*> Reachable;
+        for (const TCritter& C : Sim.Pop().All()) {
+            for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
+                Reachable.insert(Node);
+            }
         }
-    }
-    // Every line that died out was released: the nodes alive are those the living descend from.
-    EXPECT_EQ(Sim.Ancestry()->LiveNodes(), Reachable.size());
+        return Reachable.size();
+    };
+    // Lines that died out in the last few cycles may wait to be released, no more.
+    EXPECT_GE(Sim.Ancestry()->LiveNodes(), ReachableNow());
+    EXPECT_LT(Sim.Ancestry()->LiveNodes(), 2 * ReachableNow());
     EXPECT_LT(Sim.Ancestry()->LiveNodes(), static_cast<size_t>(Sim.Births() / 20));
+    // Starved down to the one critter that never dies, with no births since: a few cycles on,
+    // every line that died out was released, and the nodes alive are those it descends from.
+    Sim.ChangeFoodText("0");
+    while (Sim.Pop().Count() > 1) {
+        Sim.Tick();
+    }
+    for (int I = 0; I < 8; ++I) {
+        Sim.Tick();
+    }
+    EXPECT_EQ(Sim.Ancestry()->LiveNodes(), ReachableNow());
+    // A plague releases what it frees at once.
+    Sim.ChangeFoodText("300");
+    for (int I = 0; I < 300; ++I) {
+        Sim.Tick();
+    }
+    ASSERT_TRUE(Sim.Plague());
+    EXPECT_EQ(Sim.Ancestry()->LiveNodes(), ReachableNow());
+}
+
+TEST_F(Ancestry, ReleasesDeadLinesWhileTheNodesKeepGrowing) {
+    Sim.AttachTank(Tank);
+    Sim.TrackAncestry();
+    Sim.AddSeedCritter();
+    Sim.ChangeFoodText("20000");
+    size_t Reachable = 0;
+    for (int Cycle = 1; Cycle <= 160; ++Cycle) {
+        Sim.Tick();
+        std::set<const TLineage::TNode*> Nodes;
+        for (const TCritter& C : Sim.Pop().All()) {
+            for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
+                Nodes.insert(Node);
+            }
+        }
+        Reachable = Nodes.size();
+        ASSERT_LT(Sim.Ancestry()->LiveNodes(), 2 * Reachable + 10) << "cycle " << Cycle;
+    }
+    EXPECT_GT(Reachable, 1000u);
 }
 
 TEST_F(Ancestry, ALineStaysWholeAfterItsRelativesDieOut) {
