@@ -8,8 +8,9 @@
 namespace kelvor {
 
 // Keeps a run while a user steers it, for saving: every event with the cycle before which it
-// takes effect. Events are kept as they come, one per keystroke of an edit, so a run of hours
-// costs some tens of bytes per keystroke, plus the text of each edit past 15 bytes.
+// takes effect. Events are kept as they come, one per keystroke of an edit: about 60 bytes
+// each, plus the edit's text where it is longer than 15 bytes, so hours of typing stay within
+// megabytes.
 class TRunRecorder {
 public:
     TRunRecorder(uint32_t Seed, std::string Target, std::string FoodText);

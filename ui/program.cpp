@@ -3,7 +3,7 @@
 #include "tank_panel.h"
 
 TProgram::TProgram(std::optional<uint32_t> Seed)
-    : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()) {
+    : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()), Saver(Host, &Form2) {
     Form1.attach(Host);
     TTankPanel& Tank = *Form2.Tank();
     Tank.setPopulation(Host.simulation().Pop());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "control_window.h"
+#include "run_saver.h"
 #include "simulation_host.h"
 #include "tank_window.h"
 
@@ -20,4 +21,6 @@ public:
     TForm1 Form1;
     TSimulationHost Host;
     TForm2 Form2;
+    // "Save run..." (its slot saveRun) asks over the tank window, where the menu is.
+    TRunSaver Saver;
 };

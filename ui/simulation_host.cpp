@@ -1,34 +1,61 @@
 #include "simulation_host.h"
 
+// The simulation starts at the default food supply, which the food edit's default text stands for.
 TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent)
-    : QObject(parent), Sim(Seed, TargetText.toStdString()), Timer1(new QTimer(this)) {
+    : QObject(parent),
+      Sim(Seed, TargetText.toStdString()),
+      Recorder(Seed, TargetText.toStdString(), std::string(kelvor::kDefaultFoodText)),
+      Timer1(new QTimer(this)) {
     Timer1->setInterval(kTickMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &TSimulationHost::Timer1Timer);
 }
 
-void TSimulationHost::attachTank(const kelvor::TTank& Tank) {
-    Sim.AttachTank(Tank);
+void TSimulationHost::attachTank(const kelvor::TTank& NewTank) {
+    Tank = &NewTank;
+    Sim.AttachTank(NewTank);
 }
 
 void TSimulationHost::plantSeed() {
+    SeeTank();
     Sim.AddSeedCritter();
     emit populationChanged();
 }
 
 void TSimulationHost::changeTargetText(const QString& Text) {
-    Sim.ChangeTargetText(Text.toStdString());
+    std::string Typed = Text.toStdString();
+    if (Sim.ChangeTargetText(Typed)) {
+        Record(kelvor::TRunEvent::EKind::Target, std::move(Typed));
+    }
 }
 
 void TSimulationHost::changeFoodText(const QString& Text) {
-    Sim.ChangeFoodText(Text.toStdString());
+    std::string Typed = Text.toStdString();
+    Sim.ChangeFoodText(Typed);
+    Record(kelvor::TRunEvent::EKind::Food, std::move(Typed));
 }
 
 void TSimulationHost::plague() {
     if (Sim.Plague()) {
+        Record(kelvor::TRunEvent::EKind::Plague);
         emit populationChanged();
     }
 }
 
 void TSimulationHost::Timer1Timer() {
+    SeeTank();
     emit cycleRan(Sim.Tick());
+}
+
+void TSimulationHost::SeeTank() {
+    if (Tank != nullptr) {
+        Recorder.SeeTank(Sim.Cycles() + 1, Tank->Width(), Tank->Height());
+    }
+}
+
+void TSimulationHost::Record(kelvor::TRunEvent::EKind Kind, std::string Text) {
+    kelvor::TRunEvent Event;
+    Event.Cycle = Sim.Cycles() + 1;
+    Event.Kind = Kind;
+    Event.Text = std::move(Text);
+    Recorder.Add(std::move(Event));
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "model/run_recorder.h"
 #include "model/simulation.h"
 
 // The simulation as the program runs it: it owns the model and its clock, takes the user's
@@ -33,6 +34,9 @@ public:
     void changeFoodText(const QString& Text);
     void plague();
 
+    // The run so far, with every event that changed the simulation, for saving and replay.
+    kelvor::TRunRecord recordedRun() const { return Recorder.Run(Sim.Cycles()); }
+
 public slots:
     // The clock's tick: one cycle.
     void Timer1Timer();
@@ -44,6 +48,12 @@ signals:
     void populationChanged();
 
 private:
+    // The tank as the next cycle, or the seed's placement, will read it.
+    void SeeTank();
+    void Record(kelvor::TRunEvent::EKind Kind, std::string Text = {});
+
     kelvor::TSimulation Sim;
+    kelvor::TRunRecorder Recorder;
+    const kelvor::TTank* Tank = nullptr;
     QTimer* Timer1;
 };
