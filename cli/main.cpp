@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     TRunPlan Plan;
     try {
         Plan = ParseCommandLine(Args);
+        LoadReplay(Plan);
     } catch (const TUsageError& Error) {
         Report(Error.what());
         return kUsageStatus;

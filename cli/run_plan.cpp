@@ -1,8 +1,14 @@
 #include "run_plan.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory>
 
+#include "model/run_file.h"
 #include "terminal_text.h"
 
 namespace kelvor::sim {
@@ -78,10 +84,48 @@ EFormat ReadFormat(std::string_view Text) {
     throw TUsageError("--format must be table, csv or jsonl, not " + QuotedArgument(Text));
 }
 
+// A run file brings its own seed, start and events; --cycles may change how long it runs.
+void CheckReplay(TRunPlan& Plan, const std::vector<std::string_view>& Given) {
+    const auto Has = [&](std::string_view Name) {
+        return std::find(Given.begin(), Given.end(), Name) != Given.end();
+    };
+    for (const std::string_view Name : {"--seed", "--target", "--food", "--tank", "--at"}) {
+        if (Has(Name)) {
+            throw TUsageError(std::string(Name) +
+                              " cannot go with --replay, which takes the seed, the start and "
+                              "the events from the run file");
+        }
+    }
+    Plan.CyclesFromReplay = !Has("--cycles");
+}
+
+// The whole of a file, or why it cannot be read.
+std::string ReadWholeFile(const std::string& Path) {
+    const auto Fail = [&] {
+        return TUsageError("cannot read " + QuotedArgument(Path) + ": " + std::strerror(errno));
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!File) {
+        throw Fail();
+    }
+    std::string Text;
+    char Block[64 * 1024];
+    size_t Got = 0;
+    while ((Got = std::fread(Block, 1, sizeof Block, File.get())) > 0) {
+        Text.append(Block, Got);
+    }
+    if (std::ferror(File.get()) != 0) {
+        throw Fail();
+    }
+    return Text;
+}
+
 }  // namespace
 
 TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
     TRunPlan Plan;
+    std::vector<std::string_view> Given;
     for (size_t I = 0; I < Args.size(); ++I) {
         std::string_view Name = Args[I];
         std::optional<std::string_view> Inline;
@@ -89,6 +133,7 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
             Inline = Name.substr(Equals + 1);
             Name = Name.substr(0, Equals);
         }
+        Given.push_back(Name);
         const auto Flag = [&] {
             if (Inline) {
                 throw TUsageError(std::string(Name) + " takes no value");
@@ -152,6 +197,11 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
             if (Plan.PlotFile.empty()) {
                 throw TUsageError("--plot needs a file name");
             }
+        } else if (Name == "--replay") {
+            Plan.ReplayFile = std::string(Value());
+            if (Plan.ReplayFile.empty()) {
+                throw TUsageError("--replay needs a file name");
+            }
         } else {
             throw TUsageError("unknown option " + QuotedArgument(Args[I]) + " (see --help)");
         }
@@ -159,7 +209,34 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
     if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {
         throw TUsageError("--lineage goes with --format table or jsonl, without --dump");
     }
+    if (!Plan.ReplayFile.empty()) {
+        CheckReplay(Plan, Given);
+    }
     return Plan;
+}
+
+void LoadReplay(TRunPlan& Plan) {
+    if (Plan.ReplayFile.empty() || Plan.Help || Plan.Version) {
+        return;
+    }
+    TRunRecord Run;
+    try {
+        Run = ReadRunFile(ReadWholeFile(Plan.ReplayFile));
+    } catch (const TRunFileError& Error) {
+        const std::string Found =
+            Error.Found().empty() ? "" : ", not " + QuotedArgument(Error.Found());
+        throw TUsageError(QuotedArgument(Plan.ReplayFile) + ", line " +
+                          std::to_string(Error.Line()) + ": " + Error.Problem() + Found);
+    }
+    Plan.Seed = Run.Seed;
+    Plan.Target = Run.Target;
+    Plan.FoodText = Run.FoodText;
+    Plan.TankWidth = Run.TankWidth;
+    Plan.TankHeight = Run.TankHeight;
+    Plan.Events = std::move(Run.Events);
+    if (Plan.CyclesFromReplay) {
+        Plan.Cycles = Run.Cycles;
+    }
 }
 
 std::string UsageText() {
@@ -182,10 +259,14 @@ Run the Kelvor simulation without windows and write what happens to standard out
   --lineage [best|I] after the run, the line of descent of critter I (default: the oldest of
                      the best) from the seed, with each change aligned against the target
   --plot FILE.svg    write a chart of the run: average and best fitness, and population
+  --replay FILE      run a run that kelvor saved: its seed, start and events, for as many
+                     cycles as it had (--cycles changes that); not with --seed, --target,
+                     --food, --tank or --at
   -h, --help         show this help and exit
   --version          show the version and exit
 
-Bad arguments print one line "kelvor-sim: ..." to standard error and exit with status 2.
+Bad arguments, and a run file that cannot be read, print one line "kelvor-sim: ..." to
+standard error and exit with status 2.
 )";
 }
 

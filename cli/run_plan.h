@@ -31,6 +31,10 @@ struct TRunPlan {
     // "best" for the oldest of the best, else an index.
     std::optional<std::string> Lineage;
     std::string PlotFile;  // --plot: an SVG chart of the run
+    // --replay: a run file whose seed, start and events LoadReplay puts in this plan, and its
+    // count of cycles unless --cycles gave one.
+    std::string ReplayFile;
+    bool CyclesFromReplay = false;
     bool Help = false;
     bool Version = false;
 };
@@ -43,6 +47,10 @@ public:
 
 // Reads the arguments after the program's name. Throws TUsageError.
 TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args);
+
+// Reads the run file a plan names, if any, into it. Throws TUsageError, naming the file and
+// the line, when the file cannot be read or holds something that is not a run.
+void LoadReplay(TRunPlan& Plan);
 
 std::string UsageText();
 

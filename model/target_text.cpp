@@ -3,11 +3,8 @@
 #include <cstdint>
 
 namespace kelvor {
-namespace {
 
-// The length of the well-formed UTF-8 sequence at Pos and its code point, or 0 when the bytes
-// there are not one (overlong forms, surrogates and values past U+10FFFF included).
-size_t DecodeOne(std::string_view S, size_t Pos, char32_t& Point) {
+size_t DecodeUtf8(std::string_view S, size_t Pos, char32_t& Point) {
     const auto Byte = [&](size_t I) { return static_cast<uint8_t>(S[I]); };
     const uint8_t Lead = Byte(Pos);
     if (Lead < 0x80) {
@@ -41,15 +38,13 @@ size_t DecodeOne(std::string_view S, size_t Pos, char32_t& Point) {
     return Length;
 }
 
-}  // namespace
-
 std::string TextToTargetBytes(std::string_view Utf8) {
     std::string Bytes;
     Bytes.reserve(Utf8.size());
     size_t Pos = 0;
     while (Pos < Utf8.size()) {
         char32_t Point = 0;
-        const size_t Length = DecodeOne(Utf8, Pos, Point);
+        const size_t Length = DecodeUtf8(Utf8, Pos, Point);
         if (Length == 0) {
             Bytes.push_back('?');
             ++Pos;

@@ -6,7 +6,8 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
     : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()),
       RunControl(Host, Form2),
       Help(Form2),
-      Inspector(Host, *Form2.Tank()) {
+      Inspector(Host, *Form2.Tank()),
+      Saver(Host, &Form2) {
     Form1.attach(Host);
     TTankPanel& Tank = *Form2.Tank();
     Tank.setPopulation(Host.simulation().Pop());
@@ -33,7 +34,7 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
 // entry's shortcut works on the tank, and is shown in the menu, from its QAction alone.
 QList<QAction*> TProgram::TankMenu() const {
     return {
-        RunControl.pauseAction(), RunControl.stepAction(), nullptr,
+        RunControl.pauseAction(), RunControl.stepAction(), nullptr, Saver.saveAction(), nullptr,
         Help.howItWorksAction(),  Help.aboutAction(),
     };
 }

@@ -8,6 +8,7 @@
 #include "critter_inspector.h"
 #include "help_actions.h"
 #include "run_control.h"
+#include "run_saver.h"
 #include "simulation_host.h"
 #include "tank_window.h"
 
@@ -31,6 +32,8 @@ public:
     TRunControl RunControl;
     THelpActions Help;
     TCritterInspector Inspector;
+    // "Save run..." asks over the tank window, where the menu is.
+    TRunSaver Saver;
 
 private:
     QList<QAction*> TankMenu() const;

@@ -1,16 +1,22 @@
 #include "simulation_host.h"
 
+// The simulation starts at the default food supply, which the food edit's default text stands for.
 TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent)
-    : QObject(parent), Sim(Seed, TargetText.toStdString()), Timer1(new QTimer(this)) {
+    : QObject(parent),
+      Sim(Seed, TargetText.toStdString()),
+      Recorder(Seed, TargetText.toStdString(), std::string(kelvor::kDefaultFoodText)),
+      Timer1(new QTimer(this)) {
     Timer1->setInterval(kTickMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &TSimulationHost::Timer1Timer);
 }
 
-void TSimulationHost::attachTank(const kelvor::TTank& Tank) {
-    Sim.AttachTank(Tank);
+void TSimulationHost::attachTank(const kelvor::TTank& NewTank) {
+    Tank = &NewTank;
+    Sim.AttachTank(NewTank);
 }
 
 void TSimulationHost::plantSeed() {
+    seeTank();
     Sim.AddSeedCritter();
     emit populationChanged();
 }
@@ -21,25 +27,34 @@ void TSimulationHost::changeTargetText(const QString& Text) {
 }
 
 void TSimulationHost::applyEdits() {
-    if (PendingTarget) {
-        Sim.ChangeTargetText(*PendingTarget);
-        PendingTarget.reset();
+    if (!PendingTarget) {
+        return;
+    }
+    std::string Typed = std::move(*PendingTarget);
+    PendingTarget.reset();
+    // A target typed and typed back before the next cycle changes nothing, and is no event.
+    if (Sim.ChangeTargetText(Typed)) {
+        record(kelvor::TRunEvent::EKind::Target, std::move(Typed));
     }
 }
 
 void TSimulationHost::changeFoodText(const QString& Text) {
-    Sim.ChangeFoodText(Text.toStdString());
+    std::string Typed = Text.toStdString();
+    Sim.ChangeFoodText(Typed);
+    record(kelvor::TRunEvent::EKind::Food, std::move(Typed));
     emit edited();
 }
 
 void TSimulationHost::plague() {
     if (Sim.Plague()) {
+        record(kelvor::TRunEvent::EKind::Plague);
         emit populationChanged();
     }
 }
 
 void TSimulationHost::Timer1Timer() {
     applyEdits();
+    seeTank();
     emit cycleRan(Sim.Tick());
 }
 
@@ -60,4 +75,18 @@ void TSimulationHost::step() {
     if (Paused) {
         Timer1Timer();
     }
+}
+
+void TSimulationHost::seeTank() {
+    if (Tank != nullptr) {
+        Recorder.SeeTank(Sim.Cycles() + 1, Tank->Width(), Tank->Height());
+    }
+}
+
+void TSimulationHost::record(kelvor::TRunEvent::EKind Kind, std::string Text) {
+    kelvor::TRunEvent Event;
+    Event.Cycle = Sim.Cycles() + 1;
+    Event.Kind = Kind;
+    Event.Text = std::move(Text);
+    Recorder.Add(std::move(Event));
 }

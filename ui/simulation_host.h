@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/run_recorder.h"
 #include "model/simulation.h"
 
 // The simulation as the program runs it: it owns the model and its clock, takes the user's
@@ -57,6 +58,12 @@ public:
     void changeFoodText(const QString& Text);
     void plague();
 
+    // The run so far, with every event that changed the simulation, for saving and replay.
+    kelvor::TRunRecord recordedRun() {
+        applyEdits();
+        return Recorder.Run(Sim.Cycles());
+    }
+
 public slots:
     // The clock's tick: one cycle.
     void Timer1Timer();
@@ -72,8 +79,13 @@ signals:
 
 private:
     void applyEdits();
+    // The tank as the next cycle, or the seed's placement, will read it.
+    void seeTank();
+    void record(kelvor::TRunEvent::EKind Kind, std::string Text = {});
 
     kelvor::TSimulation Sim;
+    kelvor::TRunRecorder Recorder;
+    const kelvor::TTank* Tank = nullptr;
     QTimer* Timer1;
     std::optional<std::string> PendingTarget;  // typed, not yet scored against
     bool Paused = false;

@@ -31,6 +31,8 @@ TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
               (std::vector<std::pair<QString, QString>>{{"&Pause", "Space"},
                                                         {"&Step One Cycle", "S"},
                                                         {"--", ""},
+                                                        {"Sa&ve Run...", "Ctrl+S"},
+                                                        {"--", ""},
                                                         {"How It &Works", "F1"},
                                                         {"&About Kelvor", ""}}));
 }

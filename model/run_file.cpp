@@ -1,0 +1,408 @@
+// A run file, version 1: plain UTF-8 text, one item a line, LF line ends (CRLF reads too).
+//
+//     kelvor-run 1
+//     # replay with: kelvor-sim --replay FILE
+//     seed 2024
+//     cycles 250
+//     target "Zuppel was wrong."
+//     food "80"
+//     tank 643x344
+//     12 target "Zuppel was wrong!"
+//     15 food "120"
+//     20 plague
+//     31 tank 500x300
+//
+// The first line names the format and its version. Any other first line, another version
+// among them, is refused, so that no program misreads a file it was not written for. Then, in
+// this order: the seed (0 to 4294967295); the cycles that had run when the run was kept (0 or
+// more); the starting target and food text, as typed; the tank's size in pixels (0 or more
+// each) as the seed critter saw it. Then the events in the order they happened: the cycle
+// before which each took effect (1 is before the first, never less than the one before), then
+// target TEXT, food TEXT, plague or tank WIDTHxHEIGHT. Blank lines and lines that start with
+// "#" are skipped; fields are separated by spaces.
+//
+// A text is in double quotes, and in it a backslash starts an escape: \\ \" \t \n \r, or \xHH,
+// two hex digits for one byte. The writer escapes the backslash, the quote, every control
+// character (C0, DEL and C1), U+2028 and U+2029 (which some editors and readers take for line
+// breaks) and every byte that is not part of well-formed UTF-8, and writes everything else as
+// it is. So any text comes back byte for byte, a line break pasted into an edit included; the
+// edits keep one, and the target takes it as a byte. By hand, a text without spaces, quotes or
+// backslashes may go without the quotes: food 120.
+#include "run_file.h"
+
+#include <charconv>
+#include <limits>
+
+#include "target_text.h"
+
+namespace kelvor {
+namespace {
+
+constexpr std::string_view kFormatName = "kelvor-run";
+constexpr int kFormatVersion = 1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Whether the character Point, found in the text, must be written as an escape.
+bool Escaped(char32_t Point) {
+    return Point < 0x20 || (Point >= 0x7F && Point <= 0x9F) || Point == 0x2028 || Point == 0x2029;
+}
+
+void AppendByteEscape(std::string& Out, unsigned char Byte) {
+    Out += "\\x";
+    Out += kHexDigits[Byte >> 4];
+    Out += kHexDigits[Byte & 0xF];
+}
+
+std::string QuotedText(std::string_view Text) {
+    std::string Out = "\"";
+    for (size_t Pos = 0; Pos < Text.size();) {
+        char32_t Point = 0;
+        const size_t Length = DecodeUtf8(Text, Pos, Point);
+        if (Length == 0) {
+            AppendByteEscape(Out, static_cast<unsigned char>(Text[Pos++]));
+            continue;
+        }
+        if (Point == '\\' || Point == '"') {
+            Out += '\\';
+            Out += static_cast<char>(Point);
+        } else if (Point == '\t') {
+            Out += "\\t";
+        } else if (Point == '\n') {
+            Out += "\\n";
+        } else if (Point == '\r') {
+            Out += "\\r";
+        } else if (Escaped(Point)) {
+            for (size_t I = 0; I < Length; ++I) {
+                AppendByteEscape(Out, static_cast<unsigned char>(Text[Pos + I]));
+            }
+        } else {
+            Out.append(Text.substr(Pos, Length));
+        }
+        Pos += Length;
+    }
+    return Out + '"';
+}
+
+void WriteEvent(std::string& Out, const TRunEvent& Event) {
+    Out += std::to_string(Event.Cycle);
+    switch (Event.Kind) {
+        case TRunEvent::EKind::Target:
+            Out += " target " + QuotedText(Event.Text);
+            break;
+        case TRunEvent::EKind::Food:
+            Out += " food " + QuotedText(Event.Text);
+            break;
+        case TRunEvent::EKind::Plague:
+            Out += " plague";
+            break;
+        case TRunEvent::EKind::Tank:
+            Out += " tank " + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
+            break;
+    }
+    Out += '\n';
+}
+
+bool IsSpace(char C) {
+    return C == ' ' || C == '\t';
+}
+
+int HexValue(char C) {
+    if (C >= '0' && C <= '9') {
+        return C - '0';
+    }
+    if (C >= 'a' && C <= 'f') {
+        return C - 'a' + 10;
+    }
+    if (C >= 'A' && C <= 'F') {
+        return C - 'A' + 10;
+    }
+    return -1;
+}
+
+// One line of the file, read field by field from the left.
+class TLineReader {
+public:
+    TLineReader(std::string_view Line, size_t Number) : Line(Line), Rest(Line), Number(Number) {}
+
+    [[noreturn]] void Fail(const std::string& Problem, std::string_view Found) const {
+        throw TRunFileError(Number, Problem, std::string(Found));
+    }
+
+    // The next run of non-space bytes; empty at the end of the line.
+    std::string_view Word() {
+        SkipSpaces();
+        size_t End = 0;
+        while (End < Rest.size() && !IsSpace(Rest[End])) {
+            ++End;
+        }
+        const std::string_view Found = Rest.substr(0, End);
+        Rest.remove_prefix(End);
+        return Found;
+    }
+
+    // A whole number of plain decimal digits within Min..Max.
+    template <typename T>
+    T Whole(T Min, T Max, const std::string& What) {
+        const std::string_view Found = Word();
+        T Value{};
+        const char* End = Found.data() + Found.size();
+        const bool Digits = !Found.empty() && Found.find_first_not_of("0123456789") == Found.npos;
+        const auto Result = std::from_chars(Found.data(), End, Value);
+        if (!Digits || Result.ec != std::errc() || Result.ptr != End || Value < Min ||
+            Value > Max) {
+            Fail(What + " must be a whole number from " + std::to_string(Min) + " to " +
+                     std::to_string(Max),
+                 Found);
+        }
+        return Value;
+    }
+
+    void Size(int32_t& Width, int32_t& Height) {
+        SkipSpaces();
+        const std::string_view Found = Rest.substr(0, Rest.find_first_of(" \t"));
+        const size_t Cross = Found.find('x');
+        if (Cross == Found.npos) {
+            Fail("the tank's size must be WIDTHxHEIGHT", Found);
+        }
+        constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+        TLineReader Part(Found.substr(0, Cross), Number);
+        Width = Part.Whole<int32_t>(0, Largest, "the tank's width");
+        Part = TLineReader(Found.substr(Cross + 1), Number);
+        Height = Part.Whole<int32_t>(0, Largest, "the tank's height");
+        Rest.remove_prefix(Found.size());
+    }
+
+    // A text in double quotes with its escapes undone, or a bare word.
+    std::string Text() {
+        SkipSpaces();
+        if (Rest.empty()) {
+            Fail("a text is missing here", Line);
+        }
+        if (Rest.front() != '"') {
+            const std::string_view Bare = Word();
+            if (Bare.find_first_of("\"\\") != Bare.npos) {
+                Fail("a text with a quote or a backslash must be in double quotes", Bare);
+            }
+            return std::string(Bare);
+        }
+        std::string Out;
+        size_t Pos = 1;
+        for (; Pos < Rest.size() && Rest[Pos] != '"'; ++Pos) {
+            if (Rest[Pos] != '\\') {
+                Out += Rest[Pos];
+                continue;
+            }
+            Out += Unescape(Pos);
+        }
+        if (Pos == Rest.size()) {
+            Fail("the text has no closing quote", Rest);
+        }
+        Rest.remove_prefix(Pos + 1);
+        return Out;
+    }
+
+    void End() {
+        SkipSpaces();
+        if (!Rest.empty()) {
+            Fail("unexpected text at the end of the line", Rest);
+        }
+    }
+
+private:
+    void SkipSpaces() {
+        while (!Rest.empty() && IsSpace(Rest.front())) {
+            Rest.remove_prefix(1);
+        }
+    }
+
+    // The byte that the escape whose backslash is at Pos stands for; Pos ends on its last byte.
+    char Unescape(size_t& Pos) const {
+        if (Pos + 1 >= Rest.size()) {
+            Fail("the escape at the end of the line is cut off", Rest.substr(Pos));
+        }
+        switch (const char Kind = Rest[++Pos]; Kind) {
+            case '\\':
+            case '"':
+                return Kind;
+            case 't':
+                return '\t';
+            case 'n':
+                return '\n';
+            case 'r':
+                return '\r';
+            case 'x': {
+                const int High = Pos + 1 < Rest.size() ? HexValue(Rest[Pos + 1]) : -1;
+                const int Low = Pos + 2 < Rest.size() ? HexValue(Rest[Pos + 2]) : -1;
+                if (High < 0 || Low < 0) {
+                    Fail("\\x must be followed by two hex digits", Rest.substr(Pos - 1, 4));
+                }
+                Pos += 2;
+                return static_cast<char>(High * 16 + Low);
+            }
+            default:
+                Fail("unknown escape (the escapes are \\\\ \\\" \\t \\n \\r \\xHH)",
+                     Rest.substr(Pos - 1, 2));
+        }
+    }
+
+    std::string_view Line;
+    std::string_view Rest;
+    size_t Number;
+};
+
+// The lines of a file, numbered from 1, with comments and blank lines passed over.
+class TLines {
+public:
+    explicit TLines(std::string_view Text) : Rest(Text) {}
+
+    // The next line that holds an item; false at the end of the file.
+    bool Next(std::string_view& Line, size_t& Number) {
+        while (NextRaw(Line)) {
+            const size_t First = Line.find_first_not_of(" \t");
+            if (First != Line.npos && Line[First] != '#') {
+                Number = Count;
+                return true;
+            }
+        }
+        Number = Count + 1;
+        return false;
+    }
+    // The first line, whatever it holds.
+    bool NextRaw(std::string_view& Line) {
+        if (Rest.empty()) {
+            return false;
+        }
+        const size_t End = Rest.find('\n');
+        Line = Rest.substr(0, End);
+        Rest.remove_prefix(End == Rest.npos ? Rest.size() : End + 1);
+        if (Line.ends_with('\r')) {
+            Line.remove_suffix(1);
+        }
+        ++Count;
+        return true;
+    }
+
+private:
+    std::string_view Rest;
+    size_t Count = 0;
+};
+
+void ReadFormatLine(TLines& Lines) {
+    std::string_view Line;
+    if (!Lines.NextRaw(Line)) {
+        throw TRunFileError(1, "the file is empty; a run file starts with \"kelvor-run 1\"");
+    }
+    if (Line.starts_with(kByteOrderMark)) {
+        Line.remove_prefix(kByteOrderMark.size());  // some editors put one before UTF-8
+    }
+    TLineReader Reader(Line, 1);
+    const std::string_view Name = Reader.Word();
+    const std::string_view Version = Reader.Word();
+    const bool Numbered =
+        !Version.empty() && Version.find_first_not_of("0123456789") == Version.npos;
+    if (Name != kFormatName || !Numbered) {
+        Reader.Fail("not a Kelvor run file, which starts with \"kelvor-run 1\"", Line);
+    }
+    if (Version != std::to_string(kFormatVersion)) {
+        Reader.Fail("a run file of another version; this program reads version 1", Line);
+    }
+    Reader.End();
+}
+
+// The next item's line, which must start with Key.
+TLineReader HeaderLine(TLines& Lines, std::string_view Key, const std::string& Shape) {
+    std::string_view Line;
+    size_t Number = 0;
+    if (!Lines.Next(Line, Number)) {
+        throw TRunFileError(Number, "the file ends here; expected " + Shape);
+    }
+    TLineReader Reader(Line, Number);
+    if (Reader.Word() != Key) {
+        Reader.Fail("expected " + Shape + " here", Line);
+    }
+    return Reader;
+}
+
+TRunEvent ReadEvent(std::string_view Line, size_t Number, int64_t Previous) {
+    TLineReader Reader(Line, Number);
+    TRunEvent Event;
+    Event.Cycle = Reader.Whole<int64_t>(1, std::numeric_limits<int64_t>::max(), "an event's cycle");
+    if (Event.Cycle < Previous) {
+        Reader.Fail(
+            "events must be in the order of their cycles, but this one comes after "
+            "cycle " +
+                std::to_string(Previous),
+            Line);
+    }
+    const std::string_view Kind = Reader.Word();
+    if (Kind == "target") {
+        Event.Kind = TRunEvent::EKind::Target;
+        Event.Text = Reader.Text();
+    } else if (Kind == "food") {
+        Event.Kind = TRunEvent::EKind::Food;
+        Event.Text = Reader.Text();
+    } else if (Kind == "plague") {
+        Event.Kind = TRunEvent::EKind::Plague;
+    } else if (Kind == "tank") {
+        Event.Kind = TRunEvent::EKind::Tank;
+        Reader.Size(Event.Width, Event.Height);
+    } else {
+        Reader.Fail("unknown event (expected target, food, plague or tank after the cycle)", Kind);
+    }
+    Reader.End();
+    return Event;
+}
+
+}  // namespace
+
+TRunFileError::TRunFileError(size_t Line, std::string Problem, std::string Found)
+    : std::runtime_error("line " + std::to_string(Line) + ": " + Problem),
+      LineNumber(Line),
+      ProblemText(std::move(Problem)),
+      FoundText(std::move(Found)) {}
+
+std::string WriteRunFile(const TRunRecord& Run) {
+    std::string Out = std::string(kFormatName) + " " + std::to_string(kFormatVersion) + "\n";
+    Out += "# replay with: kelvor-sim --replay FILE\n";
+    Out += "seed " + std::to_string(Run.Seed) + "\n";
+    Out += "cycles " + std::to_string(Run.Cycles) + "\n";
+    Out += "target " + QuotedText(Run.Target) + "\n";
+    Out += "food " + QuotedText(Run.FoodText) + "\n";
+    Out += "tank " + std::to_string(Run.TankWidth) + "x" + std::to_string(Run.TankHeight) + "\n";
+    for (const TRunEvent& Event : Run.Events) {
+        WriteEvent(Out, Event);
+    }
+    return Out;
+}
+
+TRunRecord ReadRunFile(std::string_view Text) {
+    TLines Lines(Text);
+    ReadFormatLine(Lines);
+    TRunRecord Run;
+    constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
+    TLineReader Seed = HeaderLine(Lines, "seed", "seed N");
+    Run.Seed = Seed.Whole<uint32_t>(0, std::numeric_limits<uint32_t>::max(), "the seed");
+    Seed.End();
+    TLineReader Cycles = HeaderLine(Lines, "cycles", "cycles N");
+    Run.Cycles = Cycles.Whole<int64_t>(0, Longest, "the count of cycles");
+    Cycles.End();
+    TLineReader Target = HeaderLine(Lines, "target", "target \"TEXT\"");
+    Run.Target = Target.Text();
+    Target.End();
+    TLineReader Food = HeaderLine(Lines, "food", "food \"TEXT\"");
+    Run.FoodText = Food.Text();
+    Food.End();
+    TLineReader Tank = HeaderLine(Lines, "tank", "tank WIDTHxHEIGHT");
+    Tank.Size(Run.TankWidth, Run.TankHeight);
+    Tank.End();
+    std::string_view Line;
+    size_t Number = 0;
+    while (Lines.Next(Line, Number)) {
+        const int64_t Previous = Run.Events.empty() ? 1 : Run.Events.back().Cycle;
+        Run.Events.push_back(ReadEvent(Line, Number, Previous));
+    }
+    return Run;
+}
+
+}  // namespace kelvor

@@ -1,0 +1,344 @@
+// A run kept in the windows and replayed by kelvor-sim: the real control and tank windows,
+// driven offscreen with typed edits, a plague and resizes, give the same critters and the same
+// read-outs as kelvor-sim --replay of the saved file, cycle for cycle.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "labeled_edit.h"
+#include "model/fixed_format.h"
+#include "model/fixed_metrics_tank.h"
+#include "model/run_event.h"
+#include "model/run_file.h"
+#include "program.h"
+#include "report.h"
+#include "run.h"
+#include "run_plan.h"
+#include "tank_panel.h"
+
+namespace {
+
+using kelvor::TRunEvent;
+
+// What the control window shows after a tick, and the state of the window's model then.
+struct TShown {
+    QString Fitness, Population, Births, Cycles;
+    kelvor::sim::TStats State;
+};
+
+// kelvor-sim in-process, from its command line to its output.
+std::string RunSim(const std::vector<std::string>& Args) {
+    const std::vector<std::string_view> Views(Args.begin(), Args.end());
+    kelvor::sim::TRunPlan Plan = kelvor::sim::ParseCommandLine(Views);
+    kelvor::sim::LoadReplay(Plan);
+    char* Buffer = nullptr;
+    size_t Size = 0;
+    std::FILE* Stream = open_memstream(&Buffer, &Size);
+    {
+        kelvor::sim::TOutput Out(Stream);
+        kelvor::sim::RunSimulation(Plan, Plan.Seed.value(), Out);
+        Out.Flush();
+    }
+    std::fclose(Stream);
+    std::string Text(Buffer, Size);
+    std::free(Buffer);
+    return Text;
+}
+
+// The fields of one csv or tab-separated line, a quoted field unquoted.
+std::vector<std::string> Fields(std::string_view Line, char Separator) {
+    std::vector<std::string> Out(1);
+    bool Quoted = false;
+    for (size_t I = 0; I < Line.size(); ++I) {
+        const char C = Line[I];
+        if (Quoted && C == '"' && I + 1 < Line.size() && Line[I + 1] == '"') {
+            Out.back() += '"';
+            ++I;
+        } else if (C == '"') {
+            Quoted = !Quoted;
+        } else if (C == Separator && !Quoted) {
+            Out.emplace_back();
+        } else {
+            Out.back() += C;
+        }
+    }
+    return Out;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& Text, std::string_view LineEnd,
+                                           char Separator) {
+    std::vector<std::vector<std::string>> Out;
+    size_t Start = Text.find(LineEnd) + LineEnd.size();  // past the header
+    for (size_t End; (End = Text.find(LineEnd, Start)) != std::string::npos;
+         Start = End + LineEnd.size()) {
+        Out.push_back(Fields(std::string_view(Text).substr(Start, End - Start), Separator));
+    }
+    return Out;
+}
+
+std::string ColorText(kelvor::TColor C) {
+    char Text[8];
+    std::snprintf(Text, sizeof Text, "#%02X%02X%02X", C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    return Text;
+}
+
+class WindowReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Program = std::make_unique<TProgram>(31337u);
+        Program->Form1.show();
+        Program->Host.clock()->stop();  // ticks come from the test alone
+        ASSERT_TRUE(Folder.isValid());
+    }
+
+    TLabeledEdit* Edit(const char* Name) { return Program->Form1.findChild<TLabeledEdit*>(Name); }
+    QString Text(const char* Name) { return Edit(Name)->text(); }
+    const kelvor::TSimulation& Sim() { return Program->Host.simulation(); }
+    void Ticks(int N) {
+        for (int I = 0; I < N; ++I) {
+            Program->Host.Timer1Timer();
+            Shown.push_back({Text("AveFitness1"), Text("edPop1"), Text("edBirths"),
+                             Text("edCycles"), kelvor::sim::TakeStats(Sim())});
+        }
+    }
+    void Retype(const char* Name, const QString& NewText) {
+        Edit(Name)->selectAll();
+        QTest::keyClick(Edit(Name), Qt::Key_Delete);
+        QTest::keyClicks(Edit(Name), NewText);
+    }
+    void ResizeTank(int Width, int Height) {
+        Program->Form2.resize(Width, Height);
+        QCoreApplication::processEvents();
+    }
+    std::vector<TRunEvent> Events() { return Program->Host.recordedRun().Events; }
+    static kelvor::TRunRecord ReadBack(const QString& Path) {
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
+        return kelvor::ReadRunFile(File.readAll().toStdString());
+    }
+    QString Saved(const QString& Name) {
+        const QString Path = Folder.filePath(Name);
+        EXPECT_EQ(Program->Saver.saveRunTo(Path), QString());
+        return Path;
+    }
+
+    std::unique_ptr<TProgram> Program;
+    std::vector<TShown> Shown;  // after tick 1, 2, ...
+    QTemporaryDir Folder;
+};
+
+TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
+    Ticks(40);
+    QTest::keyClick(Edit("edTarget1"), Qt::Key_End);
+    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
+    QTest::keyClicks(Edit("edTarget1"), "!");
+    Ticks(25);
+    Retype("edFood1", "400");
+    Ticks(40);
+    ResizeTank(300, 180);
+    Ticks(15);
+    ASSERT_GT(Sim().Pop().Count(), 20u);
+    QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    ASSERT_EQ(Sim().Pop().Count(), 5u);
+    Ticks(30);
+    // Pasted, as only a paste can bring them: a tab, a line break and a character outside
+    // Latin-1, which the target holds as "?".
+    Edit("edTarget1")->selectAll();
+    Edit("edTarget1")->insert(QString::fromUtf8("Zup\tpel\nwas \xE2\x82\xAC wr\xC3\xB6ng"));
+    ASSERT_EQ(Sim().Target(), "Zup\tpel\nwas ? wr\xF6ng");
+    Ticks(20);
+    Retype("edFood1", "$3");
+    ResizeTank(500, 260);
+    ResizeTank(420, 250);  // only the size the next cycle sees counts
+    Ticks(30);
+    Retype("edFood1", "120");
+    Ticks(30);
+    QTest::keyClicks(Edit("edTarget1"), "?");  // after the last tick: never takes effect
+    const int64_t N = Sim().Cycles();
+    ASSERT_EQ(N, 230);
+
+    const QString File = Saved(QStringLiteral("run.kelvor-run"));
+    const std::string Path = File.toStdString();
+    const std::string Csv = RunSim({"--replay", Path, "--format", "csv"});
+    const auto Stats = Rows(Csv, "\r\n", ',');
+    ASSERT_EQ(Stats.size(), static_cast<size_t>(N) + 1);  // cycle 0 and every cycle after
+
+    // The headless run of the same file, for what the read-outs show but kelvor-sim's rows do
+    // not: the average after the births and the population as it was fed.
+    const kelvor::TRunRecord Run = ReadBack(File);
+    kelvor::TFixedMetricsTank Tank(Run.TankWidth, Run.TankHeight);
+    kelvor::TSimulation Replay(Run.Seed, Run.Target);
+    Replay.ChangeFoodText(Run.FoodText);
+    Replay.AttachTank(Tank);
+    Replay.AddSeedCritter();
+    auto Next = Run.Events.begin();
+
+    const std::string Point = QLocale().decimalPoint().toStdString();
+    for (int64_t Cycle = 1; Cycle <= N; ++Cycle) {
+        for (; Next != Run.Events.end() && Next->Cycle == Cycle; ++Next) {
+            kelvor::Apply(*Next, Replay, Tank);
+        }
+        const kelvor::TCycleReport Report = Replay.Tick().Cycle;
+        const TShown& S = Shown[Cycle - 1];
+        const std::vector<std::string>& Row = Stats[Cycle];
+        SCOPED_TRACE("cycle " + std::to_string(Cycle));
+        // Alike by definition: the cycles run and the births so far (blank until the first).
+        ASSERT_EQ(S.Cycles.toStdString(), Row[0]);
+        ASSERT_EQ(S.Births.toStdString(), Row[2] == "0" ? "" : Row[2]);
+        // kelvor-sim's rows hold the population after the cycle and the mean fitness of the
+        // critters alive then: the window's model at the same moment.
+        ASSERT_EQ(std::to_string(S.State.Population), Row[1]);
+        ASSERT_EQ(std::to_string(S.State.Food), Row[3]);
+        ASSERT_EQ(S.State.AvgFitness, std::strtod(Row[4].c_str(), nullptr));
+        ASSERT_EQ(kelvor::FormatFixed2(S.State.AvgFitness),
+                  kelvor::FormatFixed2(std::strtod(Row[4].c_str(), nullptr)));
+        ASSERT_EQ(S.State.BestFitness, std::strtod(Row[5].c_str(), nullptr));
+        ASSERT_EQ(S.State.BestGenome, Row[6]);
+        // The read-outs of the population fed and the average after the births, against the
+        // same cycle's report of the file replayed.
+        ASSERT_EQ(S.Population.toStdString(), std::to_string(Report.Fed));
+        ASSERT_EQ(S.Fitness.toStdString(), kelvor::FormatFixed2(Report.AveFitness, Point));
+    }
+    ASSERT_NE(Next, Run.Events.end());
+    EXPECT_EQ(Next->Cycle, N + 1);  // the edit after the last tick, still to come
+
+    // The last population, critter by critter; only where its label lies may differ.
+    const std::string Dump = RunSim({"--replay", Path, "--dump"});
+    std::vector<std::vector<std::string>> Last;
+    for (auto& Row : Rows(Dump, "\n", '\t')) {
+        if (Row[0] == std::to_string(N)) {
+            Last.push_back(std::move(Row));
+        }
+    }
+    const kelvor::TPop& Pop = Sim().Pop();
+    ASSERT_EQ(Last.size(), Pop.Count());
+    for (size_t I = 0; I < Pop.Count(); ++I) {
+        const kelvor::TCritter& C = Pop.Items(I);
+        SCOPED_TRACE("critter " + std::to_string(I));
+        EXPECT_EQ(Last[I][2], C.Genome.Str());
+        EXPECT_EQ(std::strtod(Last[I][3].c_str(), nullptr), C.Energy);
+        EXPECT_EQ(std::strtod(Last[I][4].c_str(), nullptr), C.Fitness);
+        EXPECT_EQ(Last[I][5], std::to_string(C.Age));
+        EXPECT_EQ(Last[I][12], ColorText(C.Label.Font.Color));
+    }
+}
+
+TEST_F(WindowReplay, KeepsTheStartAndOnlyTheEditsThatChangedTheSimulation) {
+    const QSize StartTank = Program->Form2.Tank()->size();
+    // The same text retyped rescored nothing; a plague with five or fewer alive killed none.
+    TLabeledEdit* Target = Edit("edTarget1");
+    Target->setSelection(Target->text().size() - 1, 1);
+    QTest::keyClicks(Target, ".");
+    QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    EXPECT_TRUE(Events().empty());
+    Ticks(3);
+    // Every food edit counts, even one that leaves the supply as it was.
+    Retype("edFood1", "abc");
+    QTest::keyClicks(Target, "!");
+    const kelvor::TRunRecord Run = Program->Host.recordedRun();
+    EXPECT_EQ(Run.Seed, 31337u);
+    EXPECT_EQ(Run.Cycles, 3);
+    EXPECT_EQ(Run.Target, "Zuppel was wrong.");
+    EXPECT_EQ(Run.FoodText, "80");
+    EXPECT_EQ(QSize(Run.TankWidth, Run.TankHeight), StartTank);
+    std::vector<std::pair<int64_t, std::string>> Kept;
+    for (const TRunEvent& E : Run.Events) {
+        Kept.push_back({E.Cycle, E.Text});
+    }
+    EXPECT_EQ(Kept, (std::vector<std::pair<int64_t, std::string>>{
+                        {4, ""}, {4, "a"}, {4, "ab"}, {4, "abc"}, {4, "Zuppel was wrong.!"}}));
+}
+
+TEST_F(WindowReplay, KeepsTheTankSizeEachCycleSaw) {
+    TTankPanel* Tank = Program->Form2.Tank();
+    const QSize Start = Tank->size();
+    ResizeTank(200, 100);
+    ResizeTank(250, 120);  // before the first cycle: only this one counts
+    Ticks(2);
+    ResizeTank(300, 150);
+    ResizeTank(250, 120);  // and back before the next cycle: nothing it would see
+    Ticks(1);
+    ResizeTank(0, 0);
+    const QSize Smallest = Tank->size();
+    ASSERT_NE(Smallest, QSize(250, 120));
+    Ticks(1);
+    ResizeTank(640, 400);  // no cycle has seen it yet
+    const kelvor::TRunRecord Run = Program->Host.recordedRun();
+    EXPECT_EQ(QSize(Run.TankWidth, Run.TankHeight), Start);
+    std::vector<std::tuple<int64_t, int, int>> Sizes;
+    for (const TRunEvent& E : Run.Events) {
+        ASSERT_EQ(E.Kind, TRunEvent::EKind::Tank);
+        Sizes.push_back({E.Cycle, E.Width, E.Height});
+    }
+    EXPECT_EQ(Sizes, (std::vector<std::tuple<int64_t, int, int>>{
+                         {1, 250, 120}, {4, Smallest.width(), Smallest.height()}}));
+}
+
+// Runs Act once the next modal window is open (a dialog or a message box), on that window.
+template <typename TWindow, typename TAct>
+void WhenOpen(TAct Act) {
+    QTimer::singleShot(0, [Act] {
+        auto* Window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(Window, nullptr);
+        Act(*Window);
+    });
+}
+
+TEST_F(WindowReplay, SavingWritesTheRunAsItWasWhenAsked) {
+    Ticks(5);
+    Retype("edFood1", "99");
+    // Cycles go on while the dialog is open; the file holds the run as it was when asked.
+    WhenOpen<QFileDialog>([this](QFileDialog& Dialog) {
+        Ticks(3);
+        Dialog.selectFile(Folder.filePath(QStringLiteral("mine")));
+        QMetaObject::invokeMethod(&Dialog, "accept");  // as the Save button does
+    });
+    Program->Saver.saveRun();
+    const QString Path = Folder.filePath(QStringLiteral("mine.kelvor-run"));  // suffix added
+    const kelvor::TRunRecord Run = ReadBack(Path);
+    EXPECT_EQ(Run.Cycles, 5);
+    EXPECT_EQ(Run.Events.size(), 3u);
+    EXPECT_EQ(Run.Events.back().Text, "99");
+    EXPECT_EQ(Sim().Cycles(), 8);
+    // Saved again over it: the run as it is now.
+    EXPECT_EQ(Program->Saver.saveRunTo(Path), QString());
+    EXPECT_EQ(ReadBack(Path).Cycles, 8);
+}
+
+TEST_F(WindowReplay, AFailedSaveSaysWhereAndWhy) {
+    // A folder that cannot be: its parent is a file.
+    QFile Plain(Folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+    const QString Path = Folder.filePath(QStringLiteral("plain/run.kelvor-run"));
+    EXPECT_NE(Program->Saver.saveRunTo(Path), QString());
+    QString Said;
+    WhenOpen<QMessageBox>([&Said](QMessageBox& Box) {
+        Said = Box.text();
+        Box.accept();
+    });
+    EXPECT_FALSE(Program->Saver.save(Program->Host.recordedRun(), Path));
+    EXPECT_TRUE(Said.contains(QDir::toNativeSeparators(Path))) << Said.toStdString();
+    EXPECT_FALSE(QFile::exists(Path));
+    // The dialog cancelled writes nothing.
+    WhenOpen<QFileDialog>([](QFileDialog& Dialog) { Dialog.reject(); });
+    Program->Saver.saveRun();
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
+}
+
+}  // namespace
