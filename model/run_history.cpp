@@ -27,17 +27,16 @@ TRunHistory::TBucket BucketOf(const TRunSample& S) {
             S.TargetLength};
 }
 
-// Later takes in the samples that come after those of Earlier.
-void Absorb(TRunHistory::TBucket& Earlier, const TRunHistory::TBucket& Later) {
-    Earlier.LastCycle = Later.LastCycle;
-    Earlier.Samples += Later.Samples;
-    Widen(Earlier.Avg, Later.Avg);
-    Widen(Earlier.Best, Later.Best);
-    Widen(Earlier.Population, Later.Population);
-    Earlier.TargetLength = Later.TargetLength;
-}
-
 }  // namespace
+
+void TRunHistory::TBucket::Absorb(const TBucket& Later) {
+    LastCycle = Later.LastCycle;
+    Samples += Later.Samples;
+    Widen(Avg, Later.Avg);
+    Widen(Best, Later.Best);
+    Widen(Population, Later.Population);
+    TargetLength = Later.TargetLength;
+}
 
 // The mean as the read-outs of kelvor-sim take it, index 0 upward, and the best in the same
 // pass: at a million critters this one pass is what recording a cycle costs.
@@ -72,13 +71,13 @@ void TRunHistory::Record(const TRunSample& Sample) {
     LatestSample = Sample;
     ++Recorded;
     if (!AllBuckets.empty() && AllBuckets.back().Samples < Width) {
-        Absorb(AllBuckets.back(), BucketOf(Sample));
+        AllBuckets.back().Absorb(BucketOf(Sample));
         return;
     }
     if (AllBuckets.size() == MaxBuckets) {
         HalveResolution();
         if (AllBuckets.back().Samples < Width) {
-            Absorb(AllBuckets.back(), BucketOf(Sample));
+            AllBuckets.back().Absorb(BucketOf(Sample));
             return;
         }
     }
@@ -115,7 +114,7 @@ void TRunHistory::HalveResolution() {
     for (size_t I = 0; I < AllBuckets.size(); I += 2, ++Kept) {
         TBucket Pair = AllBuckets[I];
         if (I + 1 < AllBuckets.size()) {
-            Absorb(Pair, AllBuckets[I + 1]);
+            Pair.Absorb(AllBuckets[I + 1]);
         }
         AllBuckets[Kept] = Pair;
     }

@@ -65,6 +65,8 @@ public:
         TSpread Population;
         int64_t TargetLength = 0;  // at its last sample
         double Mean(const TSpread& Value) const { return Value.Sum / static_cast<double>(Samples); }
+        // Takes in the samples of the bucket that follows it.
+        void Absorb(const TBucket& Later);
     };
 
     explicit TRunHistory(size_t MaxBuckets = kMaxBuckets);
