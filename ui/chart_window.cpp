@@ -97,20 +97,23 @@ QString TChartWindow::saveChart(const QString& Path) const {
     return {};
 }
 
+// The dialog adds the chosen type's suffix to a name without one before it asks about
+// replacing a file, so that no file is replaced unasked.
 void TChartWindow::saveChartAs() {
     const QString Svg = tr("SVG image (*.svg)");
     const QString Png = tr("PNG image (*.png)");
-    QString Filter = Svg;
-    QString Path = QFileDialog::getSaveFileName(
-        this, tr("Save Chart"), QDir(SaveFolder).filePath(QStringLiteral("kelvor-chart.svg")),
-        Svg + QStringLiteral(";;") + Png, &Filter);
-    if (Path.isEmpty()) {
+    QFileDialog Dialog(this, tr("Save Chart"), SaveFolder);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setNameFilters({Svg, Png});
+    Dialog.setDefaultSuffix(QStringLiteral("svg"));
+    connect(&Dialog, &QFileDialog::filterSelected, &Dialog, [&Dialog, Png](const QString& Filter) {
+        Dialog.setDefaultSuffix(Filter == Png ? QStringLiteral("png") : QStringLiteral("svg"));
+    });
+    Dialog.selectFile(QStringLiteral("kelvor-chart.svg"));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString Suffix = QFileInfo(Path).suffix().toLower();
-    if (Suffix != QLatin1String("svg") && Suffix != QLatin1String("png")) {
-        Path += Filter == Png ? QStringLiteral(".png") : QStringLiteral(".svg");
-    }
+    const QString Path = Dialog.selectedFiles().constFirst();
     SaveFolder = QFileInfo(Path).absolutePath();
     if (const QString Error = saveChart(Path); !Error.isEmpty()) {
         QMessageBox::warning(this, tr("Save Chart"), Error);

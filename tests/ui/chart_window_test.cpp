@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <memory>
 #include <set>
@@ -238,6 +242,37 @@ TEST_F(Chart, ItSavesAsPngOfTheWindowsSize) {
     for (QRgb Series : {TRunChart::kAverage, TRunChart::kPopulation}) {
         EXPECT_GT(Colours[Series], 100) << Hex(Series).toStdString();
     }
+}
+
+// Answers the file dialog the chart opens, once it is up, as a user does: the next type down
+// the list of types when asked, then a name without a suffix, then Save.
+void AnswerTheDialog(const QString& Name, bool NextType) {
+    QTimer::singleShot(0, [Name, NextType] {
+        auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        auto* Types = Dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(Types, nullptr);
+        if (NextType) {
+            QTest::keyClick(Types, Qt::Key_Down);
+        }
+        Dialog->selectFile(Name);
+        static_cast<QDialog*>(Dialog)->accept();  // as the Save button does
+    });
+}
+
+TEST_F(Chart, TheSaveDialogGivesTheNameTheChosenTypesSuffix) {
+    Ticks(20);
+    QTemporaryDir Folder;
+    const QString Name = Folder.filePath("run");
+    AnswerTheDialog(Name, true);
+    Window().saveChartAs();
+    EXPECT_EQ(QImage(Name + ".png", "PNG").size(), Window().size());
+    AnswerTheDialog(Name, false);
+    Window().saveChartAs();
+    QFile Svg(Name + ".svg");
+    ASSERT_TRUE(Svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Svg.readAll().contains("<svg"));
+    EXPECT_FALSE(QFile::exists(Name));
 }
 
 TEST_F(Chart, SavingFailsWithAMessageAndWritesNothing) {
