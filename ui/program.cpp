@@ -7,7 +7,9 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
       RunControl(Host, Form2),
       Help(Form2),
       Inspector(Host, *Form2.Tank()),
-      Saver(Host, &Form2) {
+      Saver(Host, &Form2),
+      Recorder(Host.simulation()),
+      Chart(Recorder) {
     Form1.attach(Host);
     TTankPanel& Tank = *Form2.Tank();
     Tank.setPopulation(Host.simulation().Pop());
@@ -25,7 +27,11 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
             Inspector.refresh();
         }
     });
+    QObject::connect(&Host, &TSimulationHost::cycleRan, &Recorder, &THistoryRecorder::recordCycle);
+    QObject::connect(&Host, &TSimulationHost::eventTookEffect, &Recorder,
+                     &THistoryRecorder::noteEvent);
     Host.plantSeed();
+    Recorder.recordCycle();
     Host.startClock();
     Form2.setMenuActions(TankMenu());
 }
@@ -34,7 +40,8 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
 // entry's shortcut works on the tank, and is shown in the menu, from its QAction alone.
 QList<QAction*> TProgram::TankMenu() const {
     return {
-        RunControl.pauseAction(), RunControl.stepAction(), nullptr, Saver.saveAction(), nullptr,
+        RunControl.pauseAction(), RunControl.stepAction(), nullptr,
+        Chart.showAction(),       Saver.saveAction(),      nullptr,
         Help.howItWorksAction(),  Help.aboutAction(),
     };
 }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "chart_window.h"
 #include "control_window.h"
 #include "critter_inspector.h"
 #include "help_actions.h"
+#include "history_recorder.h"
 #include "run_control.h"
 #include "run_saver.h"
 #include "simulation_host.h"
@@ -18,9 +20,10 @@ class QAction;
 // 1. the control window, and from its target edit the simulation's default state, seeded from
 //    the clock: an empty population, no cycles or births yet, the default food;
 // 2. the tank window, shown at once; the seed critter lands in its tank, and the clock starts.
-// The simulation keeps the line of descent from the seed on, for the critter inspector, which a
-// click on a label opens. Nothing runs until the message loop does. The tank's menu offers
-// what goes beyond that; nothing of it is on at start.
+// From the seed on, the simulation keeps the line of descent, for the critter inspector that a
+// click on a label opens, and the run's history, for the chart window. Nothing runs until the
+// message loop does. The tank's menu offers what goes beyond that; nothing of it is on at
+// start.
 class TProgram {
 public:
     // Seed is for tests; the program seeds from the clock.
@@ -34,6 +37,8 @@ public:
     TCritterInspector Inspector;
     // "Save run..." asks over the tank window, where the menu is.
     TRunSaver Saver;
+    THistoryRecorder Recorder;
+    TChartWindow Chart;
 
 private:
     QList<QAction*> TankMenu() const;

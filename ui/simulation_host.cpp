@@ -88,5 +88,6 @@ void TSimulationHost::record(kelvor::TRunEvent::EKind Kind, std::string Text) {
     Event.Cycle = Sim.Cycles() + 1;
     Event.Kind = Kind;
     Event.Text = std::move(Text);
+    emit eventTookEffect(Event);
     Recorder.Add(std::move(Event));
 }

@@ -76,6 +76,8 @@ signals:
     void pausedChanged(bool Paused);
     // The user edited the target or the food.
     void edited();
+    // An edit or a plague took effect before the next cycle: the event as the run keeps it.
+    void eventTookEffect(const kelvor::TRunEvent& Event);
 
 private:
     void applyEdits();

@@ -31,6 +31,7 @@ TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
               (std::vector<std::pair<QString, QString>>{{"&Pause", "Space"},
                                                         {"&Step One Cycle", "S"},
                                                         {"--", ""},
+                                                        {"Live &Chart", "C"},
                                                         {"Sa&ve Run...", "Ctrl+S"},
                                                         {"--", ""},
                                                         {"How It &Works", "F1"},

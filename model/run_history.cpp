@@ -1,0 +1,131 @@
+#include "run_history.h"
+
+#include <algorithm>
+
+#include "simulation.h"
+
+namespace kelvor {
+namespace {
+
+TRunHistory::TSpread SpreadOf(double Value) {
+    return {Value, Value, Value};
+}
+
+void Widen(TRunHistory::TSpread& Spread, const TRunHistory::TSpread& Other) {
+    Spread.Min = std::min(Spread.Min, Other.Min);
+    Spread.Sum += Other.Sum;
+    Spread.Max = std::max(Spread.Max, Other.Max);
+}
+
+TRunHistory::TBucket BucketOf(const TRunSample& S) {
+    return {S.Cycle,
+            S.Cycle,
+            1,
+            SpreadOf(S.AvgFitness),
+            SpreadOf(S.BestFitness),
+            SpreadOf(static_cast<double>(S.Population)),
+            S.TargetLength};
+}
+
+}  // namespace
+
+void TRunHistory::TBucket::Absorb(const TBucket& Later) {
+    LastCycle = Later.LastCycle;
+    Samples += Later.Samples;
+    Widen(Avg, Later.Avg);
+    Widen(Best, Later.Best);
+    Widen(Population, Later.Population);
+    TargetLength = Later.TargetLength;
+}
+
+// The mean as the read-outs of kelvor-sim take it, index 0 upward, and the best in the same
+// pass: at a million critters this one pass is what recording a cycle costs.
+TRunSample SampleOf(const TSimulation& Sim) {
+    TRunSample Sample;
+    Sample.Cycle = Sim.Cycles();
+    Sample.TargetLength = static_cast<int64_t>(Sim.Target().size());
+    const std::span<const TCritter> Living = Sim.Pop().All();
+    Sample.Population = static_cast<int64_t>(Living.size());
+    if (Living.empty()) {
+        return Sample;
+    }
+    double Sum = 0.0;
+    double Best = Living.front().Fitness;
+    for (const TCritter& C : Living) {
+        Sum += C.Fitness;
+        Best = std::max(Best, C.Fitness);
+    }
+    Sample.AvgFitness = Sum / static_cast<double>(Living.size());
+    Sample.BestFitness = Best;
+    return Sample;
+}
+
+TRunHistory::TRunHistory(size_t Max) : MaxBuckets(std::max<size_t>(2, Max)) {
+    AllBuckets.reserve(MaxBuckets);
+}
+
+void TRunHistory::Record(const TRunSample& Sample) {
+    if (Recorded == 0) {
+        FirstSample = Sample;
+    }
+    LatestSample = Sample;
+    ++Recorded;
+    if (!AllBuckets.empty() && AllBuckets.back().Samples < Width) {
+        AllBuckets.back().Absorb(BucketOf(Sample));
+        return;
+    }
+    if (AllBuckets.size() == MaxBuckets) {
+        HalveResolution();
+        if (AllBuckets.back().Samples < Width) {
+            AllBuckets.back().Absorb(BucketOf(Sample));
+            return;
+        }
+    }
+    AllBuckets.push_back(BucketOf(Sample));
+}
+
+void TRunHistory::Mark(TRunMark Mark) {
+    Mark.FirstSample = Recorded;
+    Mark.LastCycle = std::max(Mark.LastCycle, Mark.Cycle);
+    if (Mark.Target.size() > kMarkTargetBytes) {
+        Mark.Target.resize(kMarkTargetBytes);
+    }
+    KeepMark(std::move(Mark), AllMarks);
+}
+
+void TRunHistory::KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const {
+    const uint64_t Bucket = Mark.FirstSample / Width;
+    // The marks of one bucket are the last ones kept, at most one of each kind.
+    for (auto It = Into.rbegin(); It != Into.rend() && It->FirstSample / Width == Bucket; ++It) {
+        if (It->Kind == Mark.Kind) {
+            It->LastCycle = std::max(It->LastCycle, Mark.LastCycle);
+            It->Merged += Mark.Merged;
+            It->Target = std::move(Mark.Target);
+            It->TargetLength = Mark.TargetLength;
+            It->Food = Mark.Food;
+            return;
+        }
+    }
+    Into.push_back(std::move(Mark));
+}
+
+void TRunHistory::HalveResolution() {
+    size_t Kept = 0;
+    for (size_t I = 0; I < AllBuckets.size(); I += 2, ++Kept) {
+        TBucket Pair = AllBuckets[I];
+        if (I + 1 < AllBuckets.size()) {
+            Pair.Absorb(AllBuckets[I + 1]);
+        }
+        AllBuckets[Kept] = Pair;
+    }
+    AllBuckets.resize(Kept);
+    Width *= 2;
+    std::vector<TRunMark> Merged;
+    Merged.reserve(AllMarks.size());
+    for (TRunMark& Mark : AllMarks) {
+        KeepMark(std::move(Mark), Merged);
+    }
+    AllMarks = std::move(Merged);
+}
+
+}  // namespace kelvor

@@ -1,0 +1,28 @@
+#include "history_recorder.h"
+
+THistoryRecorder::THistoryRecorder(const kelvor::TSimulation& Simulation, QObject* parent)
+    : QObject(parent), Sim(Simulation), TargetNoted(Sim.Target()), FoodNoted(Sim.Food()) {}
+
+void THistoryRecorder::recordCycle() {
+    History.Record(kelvor::SampleOf(Sim));
+    emit recorded();
+}
+
+void THistoryRecorder::noteEvent(const kelvor::TRunEvent& Event) {
+    using EKind = kelvor::TRunEvent::EKind;
+    if ((Event.Kind == EKind::Target && Sim.Target() == TargetNoted) ||
+        (Event.Kind == EKind::Food && Sim.Food() == FoodNoted)) {
+        return;
+    }
+    TargetNoted = Sim.Target();
+    FoodNoted = Sim.Food();
+    kelvor::TRunMark Mark;
+    Mark.Kind = Event.Kind;
+    Mark.Cycle = Event.Cycle;
+    Mark.Width = Event.Width;
+    Mark.Height = Event.Height;
+    Mark.Target = Sim.Target().substr(0, kelvor::TRunHistory::kMarkTargetBytes);
+    Mark.TargetLength = static_cast<int64_t>(Sim.Target().size());
+    Mark.Food = Sim.Food();
+    History.Mark(std::move(Mark));
+}
