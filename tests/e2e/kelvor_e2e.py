@@ -119,6 +119,25 @@ class Kelvor:
             return first if self.picture(window) == first else None
         return wait_for(unchanged, 5, "the picture to stand still")
 
+    def label_pixel(self, window):
+        """Where a label's text is drawn in the window: a pastel pixel away from the edges, on a
+        row clear of the dark note a paused tank shows."""
+        geometry = self.desktop.run("xdotool", "getwindowgeometry", window).stdout
+        width, height = (int(v) for v in geometry.split("Geometry:")[1].split()[0].split("x"))
+        pixels = self.picture(window)
+        rgb = lambda x, y: pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+        # The note is near-black, which the navy tank never is; its light frame goes with it.
+        note = [y for y in range(height) if any(rgb(x, y)[2] < 60 for x in range(width))]
+        for y in range(8, height - 8):
+            if note and min(note) - 4 <= y <= max(note) + 4:
+                continue
+            row = [rgb(x, y) for x in range(width)]
+            for x in range(8, width - 8):
+                r, g, b = row[x]
+                if r > 120 and g > 120 and b > 120:
+                    return x, y
+        return None
+
     def picture(self, window):
         """The window's pixels as they are on the screen."""
         return subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"], env=self.desktop.env,
@@ -203,6 +222,34 @@ class RealProgram(unittest.TestCase):
         with Desktop() as desktop:
             self.session(desktop, open_help)
             self.assertEqual(desktop.windows("How Kelvor Works") + desktop.windows("About Kelvor"), [])
+
+    def test_a_critter_is_inspected_the_chart_opens_and_the_run_is_saved(self):
+        def inspect_chart_save(program):
+            # Out of the tank's way, so that a click on a label reaches the tank.
+            program.desktop.run("xdotool", "windowmove", program.control, "700", "500")
+            program.menu("p")  # pause, so that the critters hold still under the pointer
+            program.window(Kelvor.PAUSED_TANK, 5)
+            at = program.label_pixel(program.tank)
+            self.assertIsNotNone(at, "no label drawn in the tank")
+            program.click(program.tank, *at)
+            program.window("Kelvor Critter", 5)
+            program.menu("c")  # Live &Chart
+            program.window("Kelvor Chart", 5)
+            with tempfile.TemporaryDirectory() as folder:
+                saved = os.path.join(folder, "kept.kelvor-run")
+                program.menu("v")  # Sa&ve Run...
+                dialog = program.window("Save run", 10)
+                program.activate(dialog)
+                program.desktop.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
+                program.desktop.run("xdotool", "type", "--delay", "20", saved)
+                program.desktop.run("xdotool", "key", "Return")
+                wait_for(lambda: os.path.exists(saved), 10, "the run to be saved")
+                with open(saved, encoding="utf-8") as run:
+                    self.assertEqual(run.readline().strip(), "kelvor-run 1")
+
+        with Desktop() as desktop:
+            self.session(desktop, inspect_chart_save)
+            self.assertEqual(desktop.windows("Kelvor Critter") + desktop.windows("Kelvor Chart"), [])
 
     def test_the_tank_cannot_be_closed_on_its_own(self):
         def close_the_tank(program):
