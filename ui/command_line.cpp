@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "translations.h"
+
 namespace {
 
 // The status of a command line that kelvor cannot follow, as kelvor-sim ends with.
@@ -71,10 +73,13 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     if (Request != TCommandLine::ERequest::Help && Request != TCommandLine::ERequest::Version) {
         return std::nullopt;
     }
-    // A core application, which needs no display, names the program in the usage line.
+    // A core application, which needs no display, names the program in the usage line and
+    // speaks the user's language.
     int CoreArgc = 1;
     const QCoreApplication Core(CoreArgc, argv);
-    Print(stdout, Request == TCommandLine::ERequest::Help ? CommandLine.helpText()
+    const TTranslations Translations;
+    const TCommandLine InTheirLanguage;
+    Print(stdout, Request == TCommandLine::ERequest::Help ? InTheirLanguage.helpText()
                                                           : TCommandLine::versionText());
     return 0;
 }

@@ -19,7 +19,7 @@ bool TKelvorApplication::notify(QObject* Receiver, QEvent* Event) {
     } catch (const std::exception& Error) {
         Report(QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        Report(QStringLiteral("Unknown error"));
+        Report(tr("Unknown error"));
     }
     return false;
 }

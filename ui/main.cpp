@@ -2,6 +2,7 @@
 #include "kelvor/version.h"
 #include "kelvor_application.h"
 #include "program.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     TKelvorApplication::setApplicationName(QStringLiteral("kelvor"));
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         return *Status;
     }
     TKelvorApplication Application(argc, argv);
+    const TTranslations Translations;
     if (const std::optional<int> Status = RefuseUnknownArguments(TKelvorApplication::arguments())) {
         return *Status;
     }

@@ -47,17 +47,17 @@ bool TRunSaver::save(const kelvor::TRunRecord& Run, const QString& Path) {
     if (Reason.isEmpty()) {
         return true;
     }
-    QMessageBox::warning(DialogParent, QStringLiteral("Save run"),
-                         QStringLiteral("The run could not be saved to %1.\n\n%2")
-                             .arg(QDir::toNativeSeparators(Path), Reason));
+    QMessageBox::warning(
+        DialogParent, tr("Save run"),
+        tr("The run could not be saved to %1.\n\n%2").arg(QDir::toNativeSeparators(Path), Reason));
     return false;
 }
 
 void TRunSaver::saveRun() {
     // What the user saw when asking is what is kept; the clock goes on while the dialog is open.
     const kelvor::TRunRecord Run = Host.recordedRun();
-    QFileDialog Dialog(DialogParent, QStringLiteral("Save run"), SuggestedPath(Run),
-                       QStringLiteral("Kelvor runs (*.%1);;All files (*)").arg(kSuffix));
+    QFileDialog Dialog(DialogParent, tr("Save run"), SuggestedPath(Run),
+                       tr("Kelvor runs (*.%1);;All files (*)").arg(kSuffix));
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setDefaultSuffix(kSuffix);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QPushButton>
+
+#include "program_fixture.h"
+#include "translations.h"
+
+namespace {
+
+// Run by ctest with LANG set to a language the program speaks (tests/ui/CMakeLists.txt); in any
+// other environment these tests have nothing to look at and are skipped.
+class Translated : public ProgramTest {
+protected:
+    void SetUp() override {
+        Language = QLocale().language();
+        if (Language != QLocale::German && Language != QLocale::Spanish) {
+            GTEST_SKIP() << "run with LANG=de_DE.UTF-8 or es_ES.UTF-8";
+        }
+        Translations = std::make_unique<TTranslations>();
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        Program.reset();
+        Translations.reset();
+    }
+    QString Caption(const char* Name) { return Edit(Name)->labelText(); }
+
+    QLocale::Language Language = QLocale::AnyLanguage;
+    std::unique_ptr<TTranslations> Translations;
+};
+
+TEST_F(Translated, TheWindowsSpeakTheLanguageOfTheLocale) {
+    ASSERT_TRUE(Translations->translated());
+    struct TExpected {
+        const char* Target;
+        const char* Food;
+        const char* Births;
+        const char* Cycles;
+        const char* Plague;
+        const char* Tank;
+        const char* Pause;
+    };
+    const TExpected German{"Ziel",  "Futter",        "Geburten", "Zyklen",
+                           "&Pest", "Kelvor-Becken", "&Anhalten"};
+    const TExpected Spanish{"Objetivo", "Comida",           "Nacimientos", "Ciclos",
+                            "&Plaga",   "Tanque de Kelvor", "&Pausa"};
+    const TExpected& Words = Language == QLocale::German ? German : Spanish;
+    EXPECT_EQ(Caption("edTarget1"), Words.Target);
+    EXPECT_EQ(Caption("edFood1"), Words.Food);
+    EXPECT_EQ(Caption("edBirths"), Words.Births);
+    EXPECT_EQ(Caption("edCycles"), Words.Cycles);
+    EXPECT_EQ(Form1().findChild<QPushButton*>("btPlague")->text(), Words.Plague);
+    EXPECT_EQ(Form2().windowTitle(), Words.Tank);
+    EXPECT_EQ(Program->RunControl.pauseAction()->text(), Words.Pause);
+    // What the simulation runs on is the program's own, whatever the language.
+    EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");
+    EXPECT_EQ(Text("edFood1"), "80");
+    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
+    // Both languages write a decimal comma, and the fitness read-out follows.
+    Ticks(1);
+    EXPECT_EQ(Text("AveFitness1"), "1,00");
+}
+
+}  // namespace
