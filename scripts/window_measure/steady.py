@@ -5,18 +5,19 @@ from .process_stats import Usage
 from .session import MeasureError
 from .watch import Watch
 
-# Ten looks a second see every cycle's start to a tenth of a second for 1.5 ms of CPU a second.
-LOOK_SECONDS = 0.1
+# Twenty-five looks a second at Cycles alone see when each cycle begins to about 40 ms, for
+# about 2.5 ms of kelvor's CPU a second (a quarter of a millisecond a cycle).
+LOOK_SECONDS = 0.04
 
 
 def steady(session, seconds):
     pid, server = session.program.pid, session.desktop.xvfb.pid
     watch = Watch(session.window)
-    first = watch.poll()
+    first = watch.poll(everything=False)
     usage0 = Usage(pid, server)
     while time.monotonic() < usage0.moment + seconds:
         time.sleep(max(0.0, min(LOOK_SECONDS, usage0.moment + seconds - time.monotonic())))
-        watch.poll()
+        watch.poll(everything=False)
         session.check_alive()
     last = watch.snapshots[-1]
     usage1 = Usage(pid, server)

@@ -17,10 +17,14 @@ class Watch:
         self.window = window
         self.snapshots = []
 
-    def poll(self):
-        """One look, which costs kelvor about 0.15 ms of CPU."""
+    def poll(self, everything=True):
+        """One look, which costs kelvor about 0.15 ms of CPU, or 0.1 ms for Cycles alone."""
         sent = time.monotonic()
-        cycles, fitness, target, cycles_after = self.window.texts(["Cycles", "Fitness", "Target", "Cycles"])
+        if everything:
+            cycles, fitness, target, cycles_after = self.window.texts(["Cycles", "Fitness", "Target", "Cycles"])
+        else:
+            (cycles,), fitness, target = self.window.texts(["Cycles"]), "", None
+            cycles_after = cycles
         snapshot = Snapshot(sent, time.monotonic(), int(cycles), _fitness(fitness), target, int(cycles_after))
         self.snapshots.append(snapshot)
         return snapshot
