@@ -16,6 +16,10 @@ PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
 
+class DesktopError(RuntimeError):
+    pass
+
+
 def _die_with_parent():
     # If the measurement itself is killed outright, its helpers go too.
     _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
@@ -78,29 +82,35 @@ class Desktop:
         self.processes.append(xvfb)
         self.xvfb = xvfb
         if not number:
-            raise RuntimeError("Xvfb did not start")
+            raise DesktopError("Xvfb did not start")
         env["DISPLAY"] = f":{number}"
 
         bus, address = _read_line_from(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], env)
         self.processes.append(bus)
         if not address:
-            raise RuntimeError("the session D-Bus did not start")
+            raise DesktopError("the session D-Bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.env = env
         # Qt joins the accessibility bus only if its launcher is already on the session bus
         # when the program starts, so it is started first, by asking it for its address.
-        self.a11y_address = str(self._session_bus().get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
-            dbus_interface="org.a11y.Bus"))
+        session_bus = dbus.bus.BusConnection(address)
+        try:
+            self.a11y_address = str(session_bus.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
+                dbus_interface="org.a11y.Bus"))
+        except dbus.DBusException as error:
+            raise DesktopError(f"the accessibility bus did not start: {error.get_dbus_message()}") from None
+        finally:
+            session_bus.close()
 
         wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                               preexec_fn=_die_with_parent)
         self.processes.append(wm)
-        wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                                                       capture_output=True, text=True).stdout,
-                 10, "the window manager")
-
-    def _session_bus(self):
-        return dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        try:
+            wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                           capture_output=True, text=True).stdout,
+                     10, "the window manager")
+        except TimeoutError as error:
+            raise DesktopError(str(error)) from None
 
     def start(self, command, log):
         """Starts a program on this desktop with Qt's accessibility bridge on."""
