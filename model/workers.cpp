@@ -1,12 +1,31 @@
 #include "workers.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 
 namespace kelvor {
+namespace {
+
+// The cores this process may run on: a process confined to some (taskset, a container's
+// limit) gains nothing from more threads and loses to their waiting on one another.
+unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t Allowed;
+    if (sched_getaffinity(0, sizeof Allowed, &Allowed) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&Allowed));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+}  // namespace
 
 TWorkers::TWorkers(unsigned Count) {
     if (Count == 0) {
-        Count = std::max(1u, std::thread::hardware_concurrency());
+        Count = std::max(1u, UsableCores());
     }
     for (unsigned I = 1; I < Count; ++I) {
         Threads.emplace_back([this] { Serve(); });
