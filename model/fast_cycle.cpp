@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
 #include "cycle_rules.h"
 
@@ -114,15 +114,23 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
 void TFastCycle::Rescore(TPop& Pop, const TTargetScorer& Scorer) {
     const std::span<TCritter> Critters = Pop.All();
     Workers.ForEachPiece(Critters.size(), 4096, [&](size_t Begin, size_t End) {
-        // Critters that share a genome are scored once a piece.
-        std::unordered_map<uint64_t, double> Scored;
+        // Critters that share a genome are mostly scored once a piece: a small table of the
+        // genomes last scored, by key, in a fixed room (a genome it has forgotten is only
+        // scored again, to the same value).
+        constexpr size_t kRoom = 4096;
+        struct TScored {
+            uint64_t Key = 0;
+            double Fitness = 0.0;
+        };
+        std::vector<TScored> Scored(kRoom);
         for (size_t I = Begin; I < End; ++I) {
             TCritter& C = Critters[I];
-            const auto [At, New] = Scored.try_emplace(C.Genome.Key(), 0.0);
-            if (New) {
-                At->second = Scorer.Fitness(C.Genome.View());
+            const uint64_t Key = C.Genome.Key();
+            TScored& Slot = Scored[(Key * 0x9E3779B97F4A7C15u) >> 52];  // 12 bits: kRoom
+            if (Slot.Key != Key || Key == 0) {
+                Slot = {Key, Scorer.Fitness(C.Genome.View())};
             }
-            C.Fitness = At->second;
+            C.Fitness = Slot.Fitness;
         }
     });
 }
