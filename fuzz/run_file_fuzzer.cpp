@@ -1,0 +1,56 @@
+// The run file reader on any bytes: it reads a run or names the line it cannot read, and never
+// more; a run it reads, written again and read back, is the same run, so a saved run replays
+// what was kept.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/run_file.h"
+
+namespace {
+
+void Check(bool Holds) {
+    if (!Holds) {
+        std::abort();
+    }
+}
+
+bool SameRun(const kelvor::TRunRecord& A, const kelvor::TRunRecord& B) {
+    if (A.Seed != B.Seed || A.Cycles != B.Cycles || A.Target != B.Target ||
+        A.FoodText != B.FoodText || A.TankWidth != B.TankWidth || A.TankHeight != B.TankHeight ||
+        A.Events.size() != B.Events.size()) {
+        return false;
+    }
+    for (size_t I = 0; I < A.Events.size(); ++I) {
+        const kelvor::TRunEvent& E = A.Events[I];
+        const kelvor::TRunEvent& F = B.Events[I];
+        if (E.Cycle != F.Cycle || E.Kind != F.Kind || E.Text != F.Text || E.Width != F.Width ||
+            E.Height != F.Height) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+    kelvor::TRunRecord Run;
+    try {
+        Run = kelvor::ReadRunFile(Text);
+    } catch (const kelvor::TRunFileError& Error) {
+        // The line named is one the text has, or the one just past its end, where a line the
+        // file lacks should have been.
+        size_t Lines = 1;
+        for (const char C : Text) {
+            Lines += C == '\n' ? 1 : 0;
+        }
+        Check(Error.Line() >= 1 && Error.Line() <= Lines + 1);
+        return 0;
+    }
+    const kelvor::TRunRecord Again = kelvor::ReadRunFile(kelvor::WriteRunFile(Run));
+    Check(SameRun(Run, Again));
+    return 0;
+}
