@@ -32,7 +32,7 @@ bool TOutput::WriteBuffer() {
 
 void TOutput::Flush() {
     if (!WriteBuffer()) {
-        throw TWriteError(std::string("cannot write the output: ") +
+        throw TWriteError("cannot write " + What + ": " +
                           (FailureErrno != 0 ? std::strerror(FailureErrno) : "write failed"));
     }
 }

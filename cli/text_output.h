@@ -21,7 +21,11 @@ public:
 // it keeps what it is given in memory, for the caller to take whole.
 class TOutput {
 public:
-    explicit TOutput(std::FILE* Stream) : Stream(Stream) { Buffer.reserve(2 * kFlushAt); }
+    // What names the stream in the message of a failed write.
+    explicit TOutput(std::FILE* Stream, std::string What = "the output")
+        : Stream(Stream), What(std::move(What)) {
+        Buffer.reserve(2 * kFlushAt);
+    }
     TOutput() : Stream(nullptr) {}
     // Writes what is left unless a write has failed already; a failure here goes unreported,
     // so callers that care call Flush first.
@@ -59,6 +63,7 @@ private:
     bool WriteBuffer();
 
     std::FILE* Stream;
+    std::string What;
     std::string Buffer;
     bool HasFailed = false;
     int FailureErrno = 0;

@@ -1,0 +1,125 @@
+#include "sweep_driver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "mean_curves.h"
+#include "ordered_pool.h"
+#include "record_writer.h"
+#include "stop_signal.h"
+#include "summary.h"
+#include "sweep_chart.h"
+#include "sweep_run.h"
+
+namespace kelvor::sweep {
+namespace {
+
+// Results a thread may have done ahead of the writer, so that one slow run does not stall
+// the others.
+constexpr size_t kAheadPerJob = 2;
+
+uint64_t RunsOfRank(uint64_t Runs, int Rank, int Size) {
+    const auto R = static_cast<uint64_t>(Rank), N = static_cast<uint64_t>(Size);
+    return Runs > R ? (Runs - R + N - 1) / N : 0;
+}
+
+TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRanks& Ranks, unsigned Jobs) {
+    const auto Rank = static_cast<uint64_t>(Ranks.Rank());
+    const auto Size = static_cast<uint64_t>(Ranks.Size());
+    return TOrderedPool<TRunResult>(RunsOfRank(Sweep.Runs(), Ranks.Rank(), Ranks.Size()), Jobs,
+                                    kAheadPerJob * Jobs,
+                                    [&Sweep, Rank, Size](size_t Item, std::stop_token Stop) {
+                                        return RunOne(Sweep, Rank + Item * Size, Stop);
+                                    });
+}
+
+void Report(const TSweep& Sweep, const TRunResult& Result) {
+    const size_t Condition = Sweep.Condition(Result.Run);
+    const std::string Label = Sweep.Grid().Label(Condition);
+    std::fprintf(stderr, "kelvor-sweep: run %llu (seed %u%s%s) failed: %s\n",
+                 static_cast<unsigned long long>(Result.Run + 1), Sweep.Seed(Result.Run),
+                 Label.empty() ? "" : ", ", Label.c_str(), Result.Failure.c_str());
+}
+
+void WritePlot(std::FILE* Plot, const std::string& Svg) {
+    errno = 0;
+    if (std::fwrite(Svg.data(), 1, Svg.size(), Plot) != Svg.size() || std::fflush(Plot) != 0) {
+        throw sim::TWriteError(std::string("cannot write the chart: ") + std::strerror(errno));
+    }
+}
+
+// Rank 0: every result in the sweep's order, written as it comes.
+TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Out) {
+    sim::TOutput& Table = *Out.Table;
+    sim::TRecordWriter(Table, Sweep.Plan().Format, "statistics", Sweep.TableColumns()).Header();
+    std::optional<TSummaryWriter> Summary;
+    if (Out.Summary != nullptr) {
+        Summary.emplace(Sweep, *Out.Summary, Sweep.Plan().SummaryFormat);
+        Summary->Header();
+    }
+    TTally Tally(Sweep.Grid().Conditions());
+    std::optional<TMeanCurves> Curves;
+    if (Out.Plot != nullptr) {
+        Curves.emplace(Sweep);
+    }
+
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Ranks, Jobs);
+    TSweepEnd End;
+    for (uint64_t Run = 0; Run < Sweep.Runs(); ++Run) {
+        const int From = static_cast<int>(Run % static_cast<uint64_t>(Ranks.Size()));
+        const TRunResult Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
+        if (Result.Outcome == ERunOutcome::Interrupted) {
+            End.Interrupted = true;
+            End.Signal = sim::StopSignal();
+            break;
+        }
+        if (Result.Outcome == ERunOutcome::Failed) {
+            Report(Sweep, Result);
+            ++End.FailedRuns;
+            continue;
+        }
+        Table << Result.Rows;
+        Table.EndRecord();
+        Table.FlushIfDue();
+        if (Summary) {
+            Summary->Run(Result);
+            Out.Summary->EndRecord();
+        }
+        Tally.Add(Sweep.Condition(Result.Run), Result.Summary);
+        if (Curves) {
+            Curves->Add(Result);
+        }
+    }
+    if (!End.Interrupted) {
+        if (Summary) {
+            Summary->Conditions(Tally);
+        }
+        if (Curves) {
+            WritePlot(Out.Plot, RenderSweepSvg(Curves->Chart(Tally)));
+        }
+    }
+    return End;
+}
+
+// Every other rank: its results to rank 0, in order, up to the first interrupted one.
+TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs) {
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Ranks, Jobs);
+    while (const std::optional<TRunResult> Result = Mine.Next()) {
+        Ranks.Send(Encode(*Result));
+        if (Result->Outcome == ERunOutcome::Interrupted) {
+            return {0, true, sim::StopSignal()};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
+                   const TSweepOutputs& Outputs) {
+    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Jobs, Outputs)
+                             : Contribute(Sweep, Ranks, Jobs);
+}
+
+}  // namespace kelvor::sweep
