@@ -9,13 +9,11 @@
 namespace kelvor::sweep {
 namespace {
 
+// The conditions are the legend's; the title says what they share.
 std::string Title(const TSweep& Sweep) {
     const TSweepPlan& Plan = Sweep.Plan();
     std::string Title =
         "Kelvor sweep: " + std::to_string(Plan.Seeds) + (Plan.Seeds == 1 ? " seed" : " seeds");
-    if (Sweep.Grid().Conditions() > 1) {
-        Title += " x " + std::to_string(Sweep.Grid().Conditions()) + " conditions";
-    }
     const auto& Varied = Plan.Varied;
     const bool TargetVaried = std::any_of(Varied.begin(), Varied.end(), [](const TVary& V) {
         return V.Parameter == EParameter::Target;

@@ -72,22 +72,24 @@ public:
     }
 
     // Synchronous sends: one completes only once rank 0 takes it, so that a rank cannot run
-    // ahead of the writer by more than its own runs in flight.
+    // ahead of the writer by more than its own runs in flight. The size goes first and may
+    // wait long for the writer; the bytes follow at once, while both ends are at it.
     void Send(const std::string& Bytes) override {
         uint64_t Size = Bytes.size();
-        Transfer(&Size, sizeof Size, 0, true);
+        Transfer(&Size, sizeof Size, 0, ESide::Sending, EWait::Patiently);
         for (uint64_t Offset = 0; Offset < Size; Offset += kLargestPiece) {
             Transfer(const_cast<char*>(Bytes.data()) + Offset,
-                     std::min(kLargestPiece, Size - Offset), 0, true);
+                     std::min(kLargestPiece, Size - Offset), 0, ESide::Sending, EWait::Busily);
         }
     }
 
     std::string Receive(int From) override {
         uint64_t Size = 0;
-        Transfer(&Size, sizeof Size, From, false);
+        Transfer(&Size, sizeof Size, From, ESide::Receiving, EWait::Patiently);
         std::string Bytes(Size, '\0');
         for (uint64_t Offset = 0; Offset < Size; Offset += kLargestPiece) {
-            Transfer(Bytes.data() + Offset, std::min(kLargestPiece, Size - Offset), From, false);
+            Transfer(Bytes.data() + Offset, std::min(kLargestPiece, Size - Offset), From,
+                     ESide::Receiving, EWait::Busily);
         }
         return Bytes;
     }
@@ -98,15 +100,24 @@ public:
     }
 
 private:
-    void Transfer(void* Data, uint64_t Size, int Peer, bool Sending) {
+    enum class ESide { Sending, Receiving };
+    // Patiently: sleeping between looks, for a wait as long as a run. Busily: in MPI's own
+    // wait, which moves the bytes as fast as it can, for a transfer under way.
+    enum class EWait { Patiently, Busily };
+
+    void Transfer(void* Data, uint64_t Size, int Peer, ESide Side, EWait Wait) {
         MPI_Request Request;
         const int Length = static_cast<int>(Size);
-        if (Sending) {
+        if (Side == ESide::Sending) {
             MPI_Issend(Data, Length, MPI_BYTE, Peer, kResultTag, MPI_COMM_WORLD, &Request);
         } else {
             MPI_Irecv(Data, Length, MPI_BYTE, Peer, kResultTag, MPI_COMM_WORLD, &Request);
         }
-        Await(Request);
+        if (Wait == EWait::Patiently) {
+            Await(Request);
+        } else {
+            MPI_Wait(&Request, MPI_STATUS_IGNORE);
+        }
     }
 
     // This rank's share of its cores: each core it may use counts 1 / (the ranks on this

@@ -4,6 +4,8 @@ ranks under mpirun, each with the table, both summaries and the chart compared b
 
     sweep_determinism.py KELVOR_SWEEP MPIEXEC
 """
+import csv
+import io
 import os
 import subprocess
 import sys
@@ -13,10 +15,12 @@ import unittest
 SWEEP = sys.argv.pop(1)
 MPIEXEC = sys.argv.pop(1)
 
-# 48 short runs, four conditions, some of them ended early by --until, events on the way.
-GRID = ["--seeds", "1..12", "--vary", "food=40,160", "--vary", "selection=on,off",
-        "--cycles", "300", "--every", "25", "--until", "avg>=1.2", "--target", "Hi there",
-        "--at", "120:plague", "--at", "200:target=Hi"]
+# 48 short runs, four conditions, some of them ended early by --until, events on the way. A
+# target of Latin-1 and control bytes (a comma, end of file, a line break) must reach the
+# table through mpirun's forwarding unchanged.
+GRID = ["--seeds", "1..12", "--vary", "food=40,160", "--vary", "target=Hi there,H\u00e9\\,\t\x04\r\nre",
+        "--cycles", "300", "--every", "25", "--until", "avg>=1.2",
+        "--at", "120:plague", "--at", "200:food=90"]
 
 
 def mpi_environment():
@@ -26,6 +30,11 @@ def mpi_environment():
     env["OMPI_ALLOW_RUN_AS_ROOT_CONFIRM"] = "1"
     # Containers often forbid the cross-memory attach the shared-memory transport tries first.
     env["OMPI_MCA_btl_vader_single_copy_mechanism"] = "none"
+    # Under the sanitizers: Open MPI leaves memory of its own plugins unfreed at MPI_Finalize,
+    # from code it has unloaded by then, so no suppression can name it. Leaks stay looked for
+    # in every run of the sweep without mpirun, which is the same code but the transport.
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
     return env
 
 
@@ -63,8 +72,9 @@ class Determinism(unittest.TestCase):
             self.assertEqual(other[name], expected, f"{name} differs {how}")
 
     def test_the_outputs_are_worth_comparing(self):
-        table = self.alone["table.csv"].decode("latin-1").splitlines()
-        self.assertEqual(len({line.split(",")[0] for line in table[1:]}), 48)
+        table = list(csv.reader(io.StringIO(self.alone["table.csv"].decode("latin-1"), newline="")))
+        self.assertEqual({row[0] for row in table[1:]}, {str(run) for run in range(1, 49)})
+        self.assertIn(b'"H\xe9,\t\x04\r\nre"', self.alone["table.csv"])
         summary = self.alone["summary.csv"].decode("latin-1")
         self.assertIn(",true,", summary)
         self.assertIn(",false,", summary)
