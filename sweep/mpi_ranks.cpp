@@ -2,7 +2,6 @@
 #include <sched.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -120,12 +119,11 @@ private:
         }
     }
 
-    // This rank's share of its cores: each core it may use counts 1 / (the ranks on this
-    // machine that may use it). Ranks bound to cores of their own keep them all; ranks free to
-    // use the whole machine split it.
+    // This rank's share of the cores of its machine (see ShareCores).
     unsigned ShareOfCores() const {
-        int Here = 0;
+        int Here = 0, MeHere = 0;
         MPI_Comm_size(Machine, &Here);
+        MPI_Comm_rank(Machine, &MeHere);
         cpu_set_t Mine;
         CPU_ZERO(&Mine);
         if (sched_getaffinity(0, sizeof Mine, &Mine) != 0) {
@@ -136,18 +134,7 @@ private:
         }
         std::vector<cpu_set_t> All(static_cast<size_t>(Here));
         MPI_Allgather(&Mine, sizeof Mine, MPI_BYTE, All.data(), sizeof Mine, MPI_BYTE, Machine);
-        double Share = 0;
-        for (int Cpu = 0; Cpu < CPU_SETSIZE; ++Cpu) {
-            if (!CPU_ISSET(Cpu, &Mine)) {
-                continue;
-            }
-            int Users = 0;
-            for (const cpu_set_t& Theirs : All) {
-                Users += CPU_ISSET(Cpu, &Theirs) ? 1 : 0;
-            }
-            Share += 1.0 / Users;
-        }
-        return std::max(1u, static_cast<unsigned>(std::lround(Share)));
+        return ShareCores(All)[static_cast<size_t>(MeHere)];
     }
 
     int Me = 0;

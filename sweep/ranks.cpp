@@ -2,7 +2,10 @@
 
 #include <sched.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +37,42 @@ unsigned UsableCores() {
         return static_cast<unsigned>(CPU_COUNT(&Set));
     }
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::vector<unsigned> ShareCores(const std::vector<cpu_set_t>& Masks) {
+    std::vector<double> Shares(Masks.size(), 0.0);
+    for (int Cpu = 0; Cpu < CPU_SETSIZE; ++Cpu) {
+        int Users = 0;
+        for (const cpu_set_t& Mask : Masks) {
+            Users += CPU_ISSET(Cpu, &Mask) ? 1 : 0;
+        }
+        for (size_t R = 0; R < Masks.size(); ++R) {
+            if (CPU_ISSET(Cpu, &Masks[R])) {
+                Shares[R] += 1.0 / Users;
+            }
+        }
+    }
+    double Total = 0;
+    std::vector<unsigned> Threads(Masks.size());
+    for (size_t R = 0; R < Masks.size(); ++R) {
+        Total += Shares[R];
+        Threads[R] = static_cast<unsigned>(std::floor(Shares[R] + 1e-9));
+    }
+    // What the floors left over goes, a thread each, to the largest remainders.
+    std::vector<size_t> ByRemainder(Masks.size());
+    std::iota(ByRemainder.begin(), ByRemainder.end(), 0);
+    std::stable_sort(ByRemainder.begin(), ByRemainder.end(), [&](size_t A, size_t B) {
+        return Shares[A] - Threads[A] > Shares[B] - Threads[B] + 1e-9;
+    });
+    auto Left =
+        static_cast<long>(std::lround(Total)) - std::accumulate(Threads.begin(), Threads.end(), 0L);
+    for (size_t I = 0; I < ByRemainder.size() && Left > 0; ++I, --Left) {
+        ++Threads[ByRemainder[I]];
+    }
+    for (unsigned& T : Threads) {
+        T = std::max(T, 1u);
+    }
+    return Threads;
 }
 
 std::unique_ptr<TRanks> LoneRank() {

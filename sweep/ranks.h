@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sched.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelvor::sweep {
 
@@ -26,6 +29,13 @@ public:
 
 // The cores this process may run on.
 unsigned UsableCores();
+
+// The threads for each of the ranks on one machine, from the cores each may run on: a core
+// counts 1 / (the ranks that may use it) to each of them, so that ranks bound to cores of their
+// own keep them all and ranks free to use the whole machine split it; rounded so that the
+// threads add up to the cores (the larger remainders get the extra ones, the earlier rank
+// on a tie), and at least one each.
+std::vector<unsigned> ShareCores(const std::vector<cpu_set_t>& Masks);
 
 // A process on its own.
 std::unique_ptr<TRanks> LoneRank();
