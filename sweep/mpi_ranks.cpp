@@ -70,6 +70,12 @@ public:
         return Flag != 0;
     }
 
+    std::vector<unsigned> AllJobs(unsigned Jobs) override {
+        std::vector<unsigned> All(static_cast<size_t>(Count));
+        MPI_Allgather(&Jobs, 1, MPI_UNSIGNED, All.data(), 1, MPI_UNSIGNED, MPI_COMM_WORLD);
+        return All;
+    }
+
     // Synchronous sends: one completes only once rank 0 takes it, so that a rank cannot run
     // ahead of the writer by more than its own runs in flight. The size goes first and may
     // wait long for the writer; the bytes follow at once, while both ends are at it.

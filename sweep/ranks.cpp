@@ -18,6 +18,7 @@ public:
     int Size() const override { return 1; }
     unsigned DefaultJobs() const override { return UsableCores(); }
     bool Agree(bool Ok) override { return Ok; }
+    std::vector<unsigned> AllJobs(unsigned Jobs) override { return {Jobs}; }
     void Send(const std::string&) override {
         throw std::logic_error("a lone rank has no one to send to");
     }

@@ -20,6 +20,8 @@ public:
     virtual unsigned DefaultJobs() const = 0;
     // Rank 0's Ok, on every rank: whether to go on after what only rank 0 checked.
     virtual bool Agree(bool Ok) = 0;
+    // Every rank's Jobs, by rank, on every rank.
+    virtual std::vector<unsigned> AllJobs(unsigned Jobs) = 0;
     // From a rank to rank 0, which receives them from each rank in the order they were sent.
     virtual void Send(const std::string& Bytes) = 0;
     virtual std::string Receive(int From) = 0;

@@ -7,6 +7,7 @@
 #include "mean_curves.h"
 #include "ordered_pool.h"
 #include "record_writer.h"
+#include "run_shares.h"
 #include "stop_signal.h"
 #include "summary.h"
 #include "sweep_chart.h"
@@ -19,18 +20,11 @@ namespace {
 // the others.
 constexpr size_t kAheadPerJob = 2;
 
-uint64_t RunsOfRank(uint64_t Runs, int Rank, int Size) {
-    const auto R = static_cast<uint64_t>(Rank), N = static_cast<uint64_t>(Size);
-    return Runs > R ? (Runs - R + N - 1) / N : 0;
-}
-
-TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRanks& Ranks, unsigned Jobs) {
-    const auto Rank = static_cast<uint64_t>(Ranks.Rank());
-    const auto Size = static_cast<uint64_t>(Ranks.Size());
-    return TOrderedPool<TRunResult>(RunsOfRank(Sweep.Runs(), Ranks.Rank(), Ranks.Size()), Jobs,
-                                    kAheadPerJob * Jobs,
-                                    [&Sweep, Rank, Size](size_t Item, std::stop_token Stop) {
-                                        return RunOne(Sweep, Rank + Item * Size, Stop);
+TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
+                              unsigned Jobs) {
+    return TOrderedPool<TRunResult>(Shares.RunsOf(Rank, Sweep.Runs()), Jobs, kAheadPerJob * Jobs,
+                                    [&Sweep, &Shares, Rank](size_t Item, std::stop_token Stop) {
+                                        return RunOne(Sweep, Shares.RunOf(Rank, Item), Stop);
                                     });
 }
 
@@ -50,7 +44,8 @@ void WritePlot(std::FILE* Plot, const std::string& Svg) {
 }
 
 // Rank 0: every result in the sweep's order, written as it comes.
-TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Out) {
+TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
+                  const TSweepOutputs& Out) {
     sim::TOutput& Table = *Out.Table;
     sim::TRecordWriter(Table, Sweep.Plan().Format, "statistics", Sweep.TableColumns()).Header();
     std::optional<TSummaryWriter> Summary;
@@ -64,10 +59,10 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSwee
         Curves.emplace(Sweep);
     }
 
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Ranks, Jobs);
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs);
     TSweepEnd End;
     for (uint64_t Run = 0; Run < Sweep.Runs(); ++Run) {
-        const int From = static_cast<int>(Run % static_cast<uint64_t>(Ranks.Size()));
+        const int From = Shares.Owner(Run);
         const TRunResult Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
         if (Result.Outcome == ERunOutcome::Interrupted) {
             End.Interrupted = true;
@@ -103,8 +98,8 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSwee
 }
 
 // Every other rank: its results to rank 0, in order, up to the first interrupted one.
-TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs) {
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Ranks, Jobs);
+TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs) {
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs);
     while (const std::optional<TRunResult> Result = Mine.Next()) {
         Ranks.Send(Encode(*Result));
         if (Result->Outcome == ERunOutcome::Interrupted) {
@@ -118,8 +113,9 @@ TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs) {
 
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
                    const TSweepOutputs& Outputs) {
-    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Jobs, Outputs)
-                             : Contribute(Sweep, Ranks, Jobs);
+    const TRunShares Shares(Ranks.AllJobs(Jobs));
+    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, Outputs)
+                             : Contribute(Sweep, Ranks, Shares, Jobs);
 }
 
 }  // namespace kelvor::sweep

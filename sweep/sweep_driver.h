@@ -24,9 +24,9 @@ struct TSweepEnd {
     int Signal = 0;            // the signal that asked this process to stop, or 0
 };
 
-// Runs this rank's share of the sweep on Jobs threads: the runs whose index modulo the ranks
-// is this rank's. Rank 0 takes every run's result in order, its own and the others', and
-// writes the table's rows as they come, a line on stderr for a run that failed, and at the end
+// Runs this rank's share of the sweep on Jobs threads (see TRunShares: the ranks share the
+// runs as they have threads). Rank 0 takes every run's result in order, its own and the others',
+// and writes the table's rows as they come, a line on stderr for a run that failed, and at the end
 // the summary and the chart; the others send it their results. Throws sim::TWriteError when
 // an output cannot be written.
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs);
