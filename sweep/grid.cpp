@@ -200,13 +200,25 @@ std::vector<std::string> TGrid::ColumnNames() const {
     return Names;
 }
 
-void TGrid::WriteFields(sim::TRecordWriter& Writer, size_t Condition) const {
+TGrid::TFields TGrid::Fields(size_t Condition) const {
+    TFields Fields;
     const std::vector<const TValue*> Chosen = Values(Condition);
     for (size_t I = 0; I < Vary.size(); ++I) {
         if (Vary[I].Parameter == EParameter::Cycles) {
-            Writer.Int(Chosen[I]->Cycles);
+            Fields.Values.push_back({true, Chosen[I]->Cycles, ""});
         } else {
-            Writer.Text(Shown(Vary[I].Parameter, *Chosen[I]));
+            Fields.Values.push_back({false, 0, Shown(Vary[I].Parameter, *Chosen[I])});
+        }
+    }
+    return Fields;
+}
+
+void TGrid::TFields::Write(sim::TRecordWriter& Writer) const {
+    for (const TField& F : Values) {
+        if (F.Number) {
+            Writer.Int(F.Whole);
+        } else {
+            Writer.Text(F.Text);
         }
     }
 }

@@ -57,10 +57,29 @@ public:
     // "food=40, selection=off"; empty with nothing varied.
     std::string Label(size_t Condition) const;
 
+    // A condition's fields for the varied parameters' columns, worked out once for the many
+    // records that carry them.
+    class TFields {
+    public:
+        void Write(sim::TRecordWriter& Writer) const;
+
+    private:
+        friend class TGrid;
+        struct TField {
+            bool Number = false;
+            int64_t Whole = 0;
+            std::string Text;
+        };
+        std::vector<TField> Values;
+    };
+
     // The varied parameters' column names, and a condition's fields for them, as the table
     // and the summaries carry them.
     std::vector<std::string> ColumnNames() const;
-    void WriteFields(sim::TRecordWriter& Writer, size_t Condition) const;
+    TFields Fields(size_t Condition) const;
+    void WriteFields(sim::TRecordWriter& Writer, size_t Condition) const {
+        Fields(Condition).Write(Writer);
+    }
 
 private:
     std::vector<TVary> Vary;

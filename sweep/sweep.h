@@ -30,8 +30,8 @@ public:
     // The chart follows the mean of each condition at every ChartStep-th cycle and at the
     // condition's last, about a thousand points over the longest.
     int64_t ChartStep() const { return Step; }
-    bool ChartPointAt(int64_t Cycle, size_t Condition) const {
-        return Cycle % Step == 0 || Cycle == Cycles(Condition);
+    bool ChartPointAt(int64_t Cycle, int64_t ConditionCycles) const {
+        return Cycle % Step == 0 || Cycle == ConditionCycles;
     }
 
 private:

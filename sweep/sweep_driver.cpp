@@ -79,7 +79,6 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         Table.FlushIfDue();
         if (Summary) {
             Summary->Run(Result);
-            Out.Summary->EndRecord();
         }
         Tally.Add(Sweep.Condition(Result.Run), Result.Summary);
         if (Curves) {

@@ -19,6 +19,8 @@ public:
         : Sweep(Sweep),
           Run(Run),
           Condition(Sweep.Condition(Run)),
+          Cycles(Sweep.Cycles(Condition)),
+          Fields(Sweep.Grid().Fields(Condition)),
           Until(Sweep.Plan().Until),
           Charting(!Sweep.Plan().PlotFile.empty()),
           Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns()),
@@ -30,7 +32,7 @@ public:
         if (RowDue || Met) {
             Row(Sim);
         }
-        if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Condition)) {
+        if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Cycles)) {
             Result.Curve.push_back(sim::TakeStats(Sim).AvgFitness);
         }
         Result.Summary.Reached = Met;
@@ -46,7 +48,7 @@ public:
 private:
     void Row(const TSimulation& Sim) {
         Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
-        Sweep.Grid().WriteFields(Writer, Condition);
+        Fields.Write(Writer);
         sim::WriteStatsFields(Writer, sim::TakeStats(Sim));
         Writer.End();
     }
@@ -54,6 +56,8 @@ private:
     const TSweep& Sweep;
     uint64_t Run;
     size_t Condition;
+    int64_t Cycles;  // the condition's
+    TGrid::TFields Fields;
     const std::optional<TUntil>& Until;
     bool Charting;
     sim::TOutput Rows;
