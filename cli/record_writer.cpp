@@ -112,6 +112,20 @@ TRecordWriter& TRecordWriter::Text(std::string_view Bytes) {
     return *this;
 }
 
+TRecordWriter& TRecordWriter::Bool(bool Value) {
+    Separate();
+    Out << (Value ? "true" : "false");
+    return *this;
+}
+
+TRecordWriter& TRecordWriter::Missing() {
+    Separate();
+    if (Dialect == EDialect::Jsonl) {
+        Out << "null";
+    }
+    return *this;
+}
+
 void TRecordWriter::End() {
     Out << (Dialect == EDialect::Jsonl ? std::string_view("}\n") : LineEnd(Dialect));
     Out.EndRecord();

@@ -28,6 +28,10 @@ public:
     TRecordWriter& Int(int64_t Value);
     TRecordWriter& Real(double Value);
     TRecordWriter& Text(std::string_view Bytes);
+    // true or false, which pandas reads as a boolean column.
+    TRecordWriter& Bool(bool Value);
+    // No value: an empty field, or null in jsonl.
+    TRecordWriter& Missing();
     void End();
 
 private:

@@ -31,9 +31,8 @@ std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dum
     if (Format == EFormat::Table) {
         return std::nullopt;
     }
-    return TRecordWriter(
-        Out, Format == EFormat::Csv ? EDialect::Csv : EDialect::Jsonl, "statistics",
-        {"cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"});
+    return TRecordWriter(Out, Format == EFormat::Csv ? EDialect::Csv : EDialect::Jsonl,
+                         "statistics", StatsFieldNames());
 }
 
 }  // namespace
@@ -52,6 +51,22 @@ TStats TakeStats(const TSimulation& Sim) {
         S.BestGenome = Best.Genome.Str();
     }
     return S;
+}
+
+const std::vector<std::string>& StatsFieldNames() {
+    static const std::vector<std::string> Names = {
+        "cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"};
+    return Names;
+}
+
+void WriteStatsFields(TRecordWriter& Writer, const TStats& S) {
+    Writer.Int(S.Cycle)
+        .Int(S.Population)
+        .Int(S.Births)
+        .Int(S.Food)
+        .Real(S.AvgFitness)
+        .Real(S.BestFitness)
+        .Text(S.BestGenome);
 }
 
 TReport::TReport(TOutput& Out, EFormat Format, bool Dump)
@@ -92,15 +107,8 @@ void TReport::TableRow(const TStats& S) {
 }
 
 void TReport::StatsRecord(const TStats& S) {
-    Writer->Begin()
-        .Int(S.Cycle)
-        .Int(S.Population)
-        .Int(S.Births)
-        .Int(S.Food)
-        .Real(S.AvgFitness)
-        .Real(S.BestFitness)
-        .Text(S.BestGenome)
-        .End();
+    WriteStatsFields(Writer->Begin(), S);
+    Writer->End();
 }
 
 void TReport::DumpRows(const TSimulation& Sim) {

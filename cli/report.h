@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/simulation.h"
 #include "record_writer.h"
@@ -22,6 +24,11 @@ struct TStats {
 };
 
 TStats TakeStats(const TSimulation& Sim);
+
+// The names of a statistics row's fields, and its values in their order, for records that
+// carry more fields before them.
+const std::vector<std::string>& StatsFieldNames();
+void WriteStatsFields(TRecordWriter& Writer, const TStats& S);
 
 // Writes a run's rows in one format: the header once, then a row at a time. Statistics go out
 // as a table, csv or jsonl records of kind "statistics"; a dump is tab-separated whatever the

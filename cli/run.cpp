@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "lineage_report.h"
-#include "model/fixed_metrics_tank.h"
 #include "model/run_event.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
 #include "report.h"
+#include "run_loop.h"
 #include "stop_signal.h"
 #include "svg_chart.h"
 #include "terminal_text.h"
@@ -87,6 +87,37 @@ std::ofstream OpenPlot(const std::string& Path) {
     return File;
 }
 
+// kelvor-sim's view of a run: its rows, and the chart's points when a chart is asked for.
+class TSimWatcher : public TRunWatcher {
+public:
+    TSimWatcher(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Charting)
+        : Out(Out),
+          Report(Out, Plan.Format, Plan.Dump),
+          Recorder(Plan, Seed),
+          Dump(Plan.Dump),
+          Charting(Charting) {
+        Report.Header();
+    }
+    bool Watch(const TSimulation& Sim, bool RowDue) override {
+        if (Dump || RowDue) {
+            Report.Row(Sim);
+        }
+        if (Charting) {
+            Recorder.Record(Sim);
+        }
+        Out.FlushIfDue();
+        return true;
+    }
+    const TChart& Chart() const { return Recorder.Chart; }
+
+private:
+    TOutput& Out;
+    TReport Report;
+    TChartRecorder Recorder;
+    bool Dump;
+    bool Charting;
+};
+
 }  // namespace
 
 void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colour) {
@@ -95,51 +126,16 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colou
     if (!Plan.PlotFile.empty()) {
         Plot = OpenPlot(Plan.PlotFile);
     }
-    TFixedMetricsTank Tank(Plan.TankWidth, Plan.TankHeight);
-    TSimulation Sim(Seed, Plan.Target);
-    Sim.ChangeFoodText(Plan.FoodText);
-    Sim.SetSelection(!Plan.NoSelection);
-    Sim.AttachTank(Tank);
-    if (Plan.Lineage) {
-        Sim.TrackAncestry();
-    }
-    Sim.AddSeedCritter();
-    TChartRecorder Recorder(Plan, Seed);
-
-    std::vector<TRunEvent> Events = Plan.Events;
-    std::stable_sort(Events.begin(), Events.end(),
-                     [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
-    auto Next = Events.begin();
-
-    TReport Report(Out, Plan.Format, Plan.Dump);
-    Report.Header();
-    Report.Row(Sim);
-    if (Plot.is_open()) {
-        Recorder.Record(Sim);
-    }
-    // Counted from 0 so that the largest accepted --cycles cannot step past the end of int64.
-    for (int64_t Done = 0; Done < Plan.Cycles; ++Done) {
-        const int64_t Cycle = Done + 1;
-        for (; Next != Events.end() && Next->Cycle == Cycle; ++Next) {
-            Apply(*Next, Sim, Tank);
-        }
-        Sim.Tick();
-        if (Plan.Dump || Cycle % Plan.Every == 0 || Cycle == Plan.Cycles) {
-            Report.Row(Sim);
-        }
-        if (Plot.is_open()) {
-            Recorder.Record(Sim);
-        }
-        Out.FlushIfDue();
-        if (StopRequested()) {
-            return;
-        }
+    TRun Run(Plan, Seed, {.Threads = 0, .TrackAncestry = Plan.Lineage.has_value()});
+    TSimWatcher Watcher(Plan, Seed, Out, Plot.is_open());
+    if (Run.Go(Watcher) == ERunEnd::Interrupted) {
+        return;
     }
     if (Plan.Lineage) {
-        WriteLineage(Out, Sim, *Plan.Lineage, Plan.Format, Colour);
+        WriteLineage(Out, Run.Simulation(), *Plan.Lineage, Plan.Format, Colour);
     }
     if (Plot.is_open()) {
-        Plot << RenderSvg(Recorder.Chart);
+        Plot << RenderSvg(Watcher.Chart());
         Plot.close();
         if (!Plot) {
             throw std::runtime_error("cannot write " + QuotedArgument(Plan.PlotFile));

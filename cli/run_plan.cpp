@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -13,63 +12,6 @@
 
 namespace kelvor::sim {
 namespace {
-
-bool IsWhole(std::string_view Text) {
-    return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A whole number of plain decimal digits within Min..Max.
-template <typename T>
-T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
-    T Value{};
-    const bool AllDigits = IsWhole(Text);
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (!AllDigits || Error != std::errc() || End != Text.data() + Text.size() || Value < Min ||
-        Value > Max) {
-        throw TUsageError(std::string(What) + " must be a whole number from " +
-                          std::to_string(Min) + " to " + std::to_string(Max) + ", not " +
-                          QuotedArgument(Text));
-    }
-    return Value;
-}
-
-void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::string_view What) {
-    const size_t Cross = Text.find('x');
-    if (Cross == std::string_view::npos) {
-        throw TUsageError(std::string(What) + " must be WIDTHxHEIGHT, not " + QuotedArgument(Text));
-    }
-    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
-    Width = ReadWhole<int32_t>(Text.substr(0, Cross), 1, Largest, std::string(What) + " width");
-    Height = ReadWhole<int32_t>(Text.substr(Cross + 1), 1, Largest, std::string(What) + " height");
-}
-
-TRunEvent ReadEvent(std::string_view Text) {
-    const size_t Colon = Text.find(':');
-    if (Colon == std::string_view::npos) {
-        throw TUsageError("--at must be CYCLE:ACTION, not " + QuotedArgument(Text));
-    }
-    TRunEvent Event;
-    Event.Cycle = ReadWhole<int64_t>(Text.substr(0, Colon), 1, std::numeric_limits<int64_t>::max(),
-                                     "--at's cycle");
-    const std::string_view Action = Text.substr(Colon + 1);
-    const auto After = [&](std::string_view Prefix) { return Action.substr(Prefix.size()); };
-    if (Action == "plague") {
-        Event.Kind = TRunEvent::EKind::Plague;
-    } else if (Action.starts_with("target=")) {
-        Event.Kind = TRunEvent::EKind::Target;
-        Event.Text = std::string(After("target="));
-    } else if (Action.starts_with("food=")) {
-        Event.Kind = TRunEvent::EKind::Food;
-        Event.Text = std::string(After("food="));
-    } else if (Action.starts_with("tank=")) {
-        Event.Kind = TRunEvent::EKind::Tank;
-        ReadSize(After("tank="), Event.Width, Event.Height, "--at's tank");
-    } else {
-        throw TUsageError("unknown --at action " + QuotedArgument(Action) +
-                          " (expected target=TEXT, food=TEXT, plague or tank=WxH)");
-    }
-    return Event;
-}
 
 EFormat ReadFormat(std::string_view Text) {
     if (Text == "table") {
@@ -123,87 +65,53 @@ std::string ReadWholeFile(const std::string& Path) {
 
 }  // namespace
 
-TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args) {
+TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
     TRunPlan Plan;
+    TArguments Args(Arguments);
     std::vector<std::string_view> Given;
-    for (size_t I = 0; I < Args.size(); ++I) {
-        std::string_view Name = Args[I];
-        std::optional<std::string_view> Inline;
-        if (const size_t Equals = Name.find('='); Name.starts_with("--") && Equals != Name.npos) {
-            Inline = Name.substr(Equals + 1);
-            Name = Name.substr(0, Equals);
+    while (Args.Next()) {
+        Given.push_back(Args.Name());
+        if (ReadRunOption(Args, Plan)) {
+            continue;
         }
-        Given.push_back(Name);
-        const auto Flag = [&] {
-            if (Inline) {
-                throw TUsageError(std::string(Name) + " takes no value");
-            }
-        };
-        const auto Value = [&]() -> std::string_view {
-            if (Inline) {
-                return *Inline;
-            }
-            if (I + 1 >= Args.size()) {
-                throw TUsageError(std::string(Name) + " needs a value");
-            }
-            return Args[++I];
-        };
+        const std::string_view Name = Args.Name();
         if (Name == "--help" || Name == "-h") {
-            Flag();
+            Args.Flag();
             Plan.Help = true;
         } else if (Name == "--version") {
-            Flag();
+            Args.Flag();
             Plan.Version = true;
         } else if (Name == "--dump") {
-            Flag();
+            Args.Flag();
             Plan.Dump = true;
         } else if (Name == "--seed") {
-            Plan.Seed =
-                ReadWhole<uint32_t>(Value(), 0, std::numeric_limits<uint32_t>::max(), "--seed");
-        } else if (Name == "--cycles") {
-            Plan.Cycles =
-                ReadWhole<int64_t>(Value(), 0, std::numeric_limits<int64_t>::max(), "--cycles");
-        } else if (Name == "--every") {
-            Plan.Every =
-                ReadWhole<int64_t>(Value(), 1, std::numeric_limits<int64_t>::max(), "--every");
-        } else if (Name == "--target") {
-            Plan.Target = std::string(Value());
-        } else if (Name == "--food") {
-            Plan.FoodText = std::string(Value());
-        } else if (Name == "--tank") {
-            ReadSize(Value(), Plan.TankWidth, Plan.TankHeight, "--tank");
-        } else if (Name == "--at") {
-            Plan.Events.push_back(ReadEvent(Value()));
+            Plan.Seed = ReadWhole<uint32_t>(Args.Value(), 0, std::numeric_limits<uint32_t>::max(),
+                                            "--seed");
         } else if (Name == "--format") {
-            Plan.Format = ReadFormat(Value());
-        } else if (Name == "--no-selection") {
-            Flag();
-            Plan.NoSelection = true;
+            Plan.Format = ReadFormat(Args.Value());
         } else if (Name == "--lineage") {
             // The value is optional: "best", an index, or nothing for the best.
-            std::string_view Which = "best";
-            if (Inline) {
-                Which = *Inline;
-            } else if (I + 1 < Args.size() && (Args[I + 1] == "best" || IsWhole(Args[I + 1]))) {
-                Which = Args[++I];
-            }
+            const std::string_view Which = Args.OptionalValue([](std::string_view Next) {
+                                                   return Next == "best" || IsWhole(Next);
+                                               })
+                                               .value_or("best");
             if (Which != "best") {
                 ReadWhole<uint32_t>(Which, 0, std::numeric_limits<uint32_t>::max(),
                                     "--lineage's index");
             }
             Plan.Lineage = std::string(Which);
         } else if (Name == "--plot") {
-            Plan.PlotFile = std::string(Value());
+            Plan.PlotFile = std::string(Args.Value());
             if (Plan.PlotFile.empty()) {
                 throw TUsageError("--plot needs a file name");
             }
         } else if (Name == "--replay") {
-            Plan.ReplayFile = std::string(Value());
+            Plan.ReplayFile = std::string(Args.Value());
             if (Plan.ReplayFile.empty()) {
                 throw TUsageError("--replay needs a file name");
             }
         } else {
-            throw TUsageError("unknown option " + QuotedArgument(Args[I]) + " (see --help)");
+            throw TUsageError("unknown option " + QuotedArgument(Args.Given()) + " (see --help)");
         }
     }
     if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {

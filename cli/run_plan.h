@@ -2,31 +2,22 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "kelvor/defaults.h"
-#include "model/run_event.h"
+#include "arguments.h"
+#include "run_options.h"
 
 namespace kelvor::sim {
 
 enum class EFormat { Table, Csv, Jsonl };
 
-// What a command line asks for, checked through.
-struct TRunPlan {
+// What a command line asks for, checked through: the run, and how kelvor-sim shows it.
+struct TRunPlan : TRunOptions {
     std::optional<uint32_t> Seed;
-    int64_t Cycles = 1000;
-    std::string Target = std::string(kDefaultTarget);  // as typed
-    std::string FoodText = std::string(kDefaultFoodText);
-    int32_t TankWidth = kDefaultTankWidth;
-    int32_t TankHeight = kDefaultTankHeight;
-    std::vector<TRunEvent> Events;  // in the order given
-    int64_t Every = 1;
     EFormat Format = EFormat::Table;
     bool Dump = false;
-    bool NoSelection = false;
     // --lineage: after the run, the line of descent of one critter; empty when not asked for,
     // "best" for the oldest of the best, else an index.
     std::optional<std::string> Lineage;
@@ -37,12 +28,6 @@ struct TRunPlan {
     bool CyclesFromReplay = false;
     bool Help = false;
     bool Version = false;
-};
-
-// A command line that cannot be run; the message names the problem.
-class TUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Reads the arguments after the program's name. Throws TUsageError.

@@ -2,16 +2,18 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 
 namespace kelvor::sim {
 namespace {
 
-// The one piece of process-wide state kelvor-sim keeps: a signal handler can hand nothing to
-// the run but through a variable it can reach, and only a volatile sig_atomic_t may be written
-// there safely. The run reads it between cycles.
-volatile std::sig_atomic_t RequestedBy = 0;
+// The one piece of process-wide state the programs keep: a signal handler can hand nothing to
+// the run but through a variable it can reach, and only a lock-free atomic may be written there
+// safely and read by every thread. Runs read it between cycles.
+std::atomic<int> RequestedBy = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void RequestStop(int Signal) {
     RequestedBy = Signal;

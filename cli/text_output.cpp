@@ -6,7 +6,7 @@
 namespace kelvor::sim {
 
 TOutput::~TOutput() {
-    if (!HasFailed) {
+    if (Stream != nullptr && !HasFailed) {
         WriteBuffer();
     }
 }
@@ -14,6 +14,9 @@ TOutput::~TOutput() {
 bool TOutput::WriteBuffer() {
     if (HasFailed) {
         return false;
+    }
+    if (Stream == nullptr) {
+        return true;  // the text stays for TakeText
     }
     errno = 0;
     const bool Written = std::fwrite(Buffer.data(), 1, Buffer.size(), Stream) == Buffer.size() &&
@@ -29,7 +32,7 @@ bool TOutput::WriteBuffer() {
 
 void TOutput::Flush() {
     if (!WriteBuffer()) {
-        throw TWriteError(std::string("cannot write the output: ") +
+        throw TWriteError("cannot write " + What + ": " +
                           (FailureErrno != 0 ? std::strerror(FailureErrno) : "write failed"));
     }
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelvor::sim {
 
@@ -16,10 +17,16 @@ public:
 
 // Buffered writing to a stdio stream that hands the stream whole records only, so that a run
 // which ends early (a signal, a failed write) never leaves a cut-off line behind, and that
-// stops at the first failed write instead of running on into the void.
+// stops at the first failed write instead of running on into the void. Made without a stream,
+// it keeps what it is given in memory, for the caller to take whole.
 class TOutput {
 public:
-    explicit TOutput(std::FILE* Stream) : Stream(Stream) { Buffer.reserve(2 * kFlushAt); }
+    // What names the stream in the message of a failed write.
+    explicit TOutput(std::FILE* Stream, std::string What = "the output")
+        : Stream(Stream), What(std::move(What)) {
+        Buffer.reserve(2 * kFlushAt);
+    }
+    TOutput() : Stream(nullptr) {}
     // Writes what is left unless a write has failed already; a failure here goes unreported,
     // so callers that care call Flush first.
     ~TOutput();
@@ -37,7 +44,7 @@ public:
 
     // The buffer ends on a whole record here: written once it has grown large.
     void EndRecord() {
-        if (Buffer.size() >= kFlushAt) {
+        if (Stream != nullptr && Buffer.size() >= kFlushAt) {
             Flush();
         }
     }
@@ -47,6 +54,8 @@ public:
     // Writes everything buffered. Throws TWriteError; after a failure nothing more is written.
     void Flush();
     bool Failed() const { return HasFailed; }
+    // Without a stream: everything written so far, which is then forgotten.
+    std::string TakeText() { return std::exchange(Buffer, {}); }
 
 private:
     static constexpr size_t kFlushAt = 64 * 1024;
@@ -54,6 +63,7 @@ private:
     bool WriteBuffer();
 
     std::FILE* Stream;
+    std::string What;
     std::string Buffer;
     bool HasFailed = false;
     int FailureErrno = 0;

@@ -21,6 +21,7 @@ drifting across a navy tank, evolves toward a sentence that you type. The
 food supply sets how many the tank sustains, and a Plague button culls all
 but the five newest.
 
-The package holds the desktop program kelvor and kelvor-sim, the same
-simulation without windows for reproducible experiments.")
+The package holds the desktop program kelvor, kelvor-sim, the same
+simulation without windows for reproducible experiments, and kelvor-sweep,
+which runs it for many seeds and conditions on every core and under MPI.")
 include(CPack)

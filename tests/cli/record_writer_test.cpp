@@ -87,5 +87,25 @@ TEST(TRecordWriter, WritesEachDialect) {
               "\"best_genome\":\"\\\"a,b\\\"\"}\n");
 }
 
+// A value that does not apply, and a yes or no, in every dialect; the text is taken from memory.
+TEST(TRecordWriter, WritesMissingValuesAndBooleans) {
+    const std::pair<EDialect, std::string> Cases[] = {
+        {EDialect::Csv, "n,reached,sd\r\n1,true,\r\n2,false,0.5\r\n"},
+        {EDialect::Tsv, "n\treached\tsd\n1\ttrue\t\n2\tfalse\t0.5\n"},
+        {EDialect::Jsonl,
+         "{\"record\":\"summary\",\"n\":1,\"reached\":true,\"sd\":null}\n"
+         "{\"record\":\"summary\",\"n\":2,\"reached\":false,\"sd\":0.5}\n"},
+    };
+    for (const auto& [Dialect, Expected] : Cases) {
+        TOutput Out;
+        TRecordWriter Writer(Out, Dialect, "summary", {"n", "reached", "sd"});
+        Writer.Header();
+        Writer.Begin().Int(1).Bool(true).Missing().End();
+        Writer.Begin().Int(2).Bool(false).Real(0.5).End();
+        EXPECT_EQ(Out.TakeText(), Expected);
+        EXPECT_EQ(Out.TakeText(), "") << "taken text is gone";
+    }
+}
+
 }  // namespace
 }  // namespace kelvor::sim

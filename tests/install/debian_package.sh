@@ -20,7 +20,7 @@ deb=$(ls "$work"/kelvor_*.deb)
 [[ $(dpkg-deb -f "$deb" Package) == kelvor ]] || fail "package name"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libopenmpi3; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
@@ -40,13 +40,13 @@ body=$(tail -n +2 <<<"$description")
 lintian --fail-on error,warning --display-info "$deb" 2>/dev/null || fail "lintian"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/kelvor ./usr/bin/kelvor-sim \
+for file in ./usr/bin/kelvor ./usr/bin/kelvor-sim ./usr/bin/kelvor-sweep \
             ./usr/share/applications/org.kelvor.Kelvor.desktop \
             ./usr/share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg \
             ./usr/share/icons/hicolor/16x16/apps/org.kelvor.Kelvor.png \
             ./usr/share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             ./usr/share/metainfo/org.kelvor.Kelvor.metainfo.xml \
-            ./usr/share/man/man1/kelvor.1.gz ./usr/share/man/man1/kelvor-sim.1.gz \
+            ./usr/share/man/man1/kelvor.1.gz ./usr/share/man/man1/kelvor-sim.1.gz ./usr/share/man/man1/kelvor-sweep.1.gz \
             ./usr/share/doc/kelvor/copyright ./usr/share/doc/kelvor/changelog.gz; do
     grep -qx "$file" <<<"$contents" || fail "package lacks $file"
 done
@@ -57,10 +57,10 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
-# Both programs stripped and hardened. The control-flow marking cannot be had on Debian 12:
+# Every program stripped and hardened. The control-flow marking cannot be had on Debian 12:
 # its C start files (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK property, so the linker
 # drops it from every program, which is why that one check is left out.
-for program in kelvor kelvor-sim; do
+for program in kelvor kelvor-sim kelvor-sweep; do
     file -b "$root/usr/bin/$program" | grep -q ', stripped$' || fail "$program is not stripped"
     hardening-check --nocfprotection "$root/usr/bin/$program" >"$work/hardening" \
         || { cat "$work/hardening" >&2; fail "hardening-check $program"; }
@@ -99,4 +99,7 @@ done
 [[ $("$root/usr/bin/kelvor-sim" --version) == "kelvor-sim $version" ]] || fail "packaged kelvor-sim"
 cmp <("$root/usr/bin/kelvor-sim" --seed 1 --cycles 400 --dump) \
     <("$build/cli/kelvor-sim" --seed 1 --cycles 400 --dump) || fail "packaged kelvor-sim replays differently"
+# The packaged kelvor-sweep's runs are the build's own too.
+cmp <("$root/usr/bin/kelvor-sweep" --seeds 1..3 --cycles 200 --every 50 --jobs 2) \
+    <("$build/sweep/kelvor-sweep" --seeds 1..3 --cycles 200 --every 50 --jobs 1) || fail "packaged kelvor-sweep runs differently"
 echo "debian package: all checks passed ($depends)"

@@ -12,13 +12,13 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for file in bin/kelvor bin/kelvor-sim \
+for file in bin/kelvor bin/kelvor-sim bin/kelvor-sweep \
             share/applications/org.kelvor.Kelvor.desktop \
             share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg \
             share/icons/hicolor/16x16/apps/org.kelvor.Kelvor.png \
             share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             share/metainfo/org.kelvor.Kelvor.metainfo.xml \
-            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz \
+            share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz share/man/man1/kelvor-sweep.1.gz \
             share/doc/kelvor/copyright share/doc/kelvor/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
@@ -26,7 +26,9 @@ done
 desktop-file-validate "$prefix/share/applications/org.kelvor.Kelvor.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo version"
-zcat "$prefix/share/man/man1/kelvor-sim.1.gz" | grep -q "Kelvor $version" || fail "manual page version"
+for page in kelvor-sim kelvor-sweep; do
+    zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "Kelvor $version" || fail "$page manual page version"
+done
 # The icons are drawn with paths alone, so that no machine renders them in a fallback font.
 for icon in "$source"/data/org.kelvor.Kelvor*.svg "$prefix/share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg"; do
     python3 - "$icon" <<'PYTHON' || fail "$(basename "$icon") is not well-formed or has text in it"
@@ -42,4 +44,6 @@ done
 
 [[ $("$prefix/bin/kelvor-sim" --version) == "kelvor-sim $version" ]] || fail "installed kelvor-sim --version"
 "$prefix/bin/kelvor-sim" --seed 1 --cycles 20 --format csv | head -1 | grep -q '^cycle,population' || fail "installed kelvor-sim run"
+[[ $("$prefix/bin/kelvor-sweep" --version) == "kelvor-sweep $version" ]] || fail "installed kelvor-sweep --version"
+[[ $("$prefix/bin/kelvor-sweep" --runs 2 --cycles 20 --every 20 | wc -l) -eq 5 ]] || fail "installed kelvor-sweep run"
 echo "installed files: all checks passed"

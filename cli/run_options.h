@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "kelvor/defaults.h"
+#include "model/run_event.h"
+
+namespace kelvor::sim {
+
+// A run as both programs take it from their command lines: how long it goes, what it starts
+// from, what happens on the way and how often it reports. The programs' other options are
+// their own.
+struct TRunOptions {
+    int64_t Cycles = 1000;
+    std::string Target = std::string(kDefaultTarget);  // as typed
+    std::string FoodText = std::string(kDefaultFoodText);
+    int32_t TankWidth = kDefaultTankWidth;
+    int32_t TankHeight = kDefaultTankHeight;
+    std::vector<TRunEvent> Events;  // in the order given
+    int64_t Every = 1;              // a statistics row every Every cycles, and after the last
+    bool NoSelection = false;
+};
+
+// Reads the option Args is at when it is one of the run options (--cycles, --target, --food,
+// --tank, --at, --every, --no-selection), and says whether it was. Throws TUsageError for a
+// bad value.
+bool ReadRunOption(TArguments& Args, TRunOptions& Options);
+
+}  // namespace kelvor::sim

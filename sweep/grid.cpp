@@ -1,0 +1,226 @@
+#include "grid.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "arguments.h"
+#include "model/target_text.h"
+#include "terminal_text.h"
+
+namespace kelvor::sweep {
+namespace {
+
+using sim::QuotedArgument;
+using sim::TUsageError;
+
+constexpr EParameter kParameters[] = {EParameter::Target, EParameter::Food, EParameter::Tank,
+                                      EParameter::Selection, EParameter::Cycles};
+
+// The values of a list, split at the commas that are not escaped.
+std::vector<std::string> SplitValues(std::string_view List) {
+    std::vector<std::string> Values(1);
+    for (size_t I = 0; I < List.size(); ++I) {
+        const char C = List[I];
+        if (C == '\\' && I + 1 < List.size() && (List[I + 1] == ',' || List[I + 1] == '\\')) {
+            Values.back() += List[++I];
+        } else if (C == ',') {
+            Values.emplace_back();
+        } else {
+            Values.back() += C;
+        }
+    }
+    return Values;
+}
+
+TValue ReadValue(EParameter Parameter, const std::string& Given) {
+    const std::string What = "--vary " + std::string(ParameterName(Parameter));
+    TValue Value;
+    Value.Given = Given;
+    switch (Parameter) {
+        case EParameter::Target:
+        case EParameter::Food:
+            break;
+        case EParameter::Tank:
+            sim::ReadSize(Given, Value.Width, Value.Height, What);
+            break;
+        case EParameter::Selection:
+            if (Given != "on" && Given != "off") {
+                throw TUsageError(What + " takes on and off, not " + QuotedArgument(Given));
+            }
+            Value.On = Given == "on";
+            break;
+        case EParameter::Cycles:
+            Value.Cycles =
+                sim::ReadWhole<int64_t>(Given, 0, std::numeric_limits<int64_t>::max(), What);
+            break;
+    }
+    return Value;
+}
+
+// What a value shows in a column and a label, and what makes two values the same.
+std::string Shown(EParameter Parameter, const TValue& Value) {
+    switch (Parameter) {
+        case EParameter::Target:
+            return TextToTargetBytes(Value.Given);
+        case EParameter::Tank:
+            return std::to_string(Value.Width) + "x" + std::to_string(Value.Height);
+        case EParameter::Cycles:
+            return std::to_string(Value.Cycles);
+        case EParameter::Food:
+        case EParameter::Selection:
+            break;
+    }
+    return Value.Given;
+}
+
+void Apply(EParameter Parameter, const TValue& Value, sim::TRunOptions& Options) {
+    switch (Parameter) {
+        case EParameter::Target:
+            Options.Target = Value.Given;
+            break;
+        case EParameter::Food:
+            Options.FoodText = Value.Given;
+            break;
+        case EParameter::Tank:
+            Options.TankWidth = Value.Width;
+            Options.TankHeight = Value.Height;
+            break;
+        case EParameter::Selection:
+            Options.NoSelection = !Value.On;
+            break;
+        case EParameter::Cycles:
+            Options.Cycles = Value.Cycles;
+            break;
+    }
+}
+
+}  // namespace
+
+std::string_view ParameterName(EParameter Parameter) {
+    switch (Parameter) {
+        case EParameter::Target:
+            return "target";
+        case EParameter::Food:
+            return "food";
+        case EParameter::Tank:
+            return "tank";
+        case EParameter::Selection:
+            return "selection";
+        case EParameter::Cycles:
+            return "cycles";
+    }
+    return "";
+}
+
+std::string_view ColumnName(EParameter Parameter) {
+    return Parameter == EParameter::Food ? "food_text" : ParameterName(Parameter);
+}
+
+TVary ReadVary(std::string_view Text) {
+    const size_t Equals = Text.find('=');
+    if (Equals == std::string_view::npos) {
+        throw TUsageError("--vary must be NAME=VALUE,VALUE,..., not " + QuotedArgument(Text));
+    }
+    const std::string_view Name = Text.substr(0, Equals);
+    const auto* Known = std::find_if(std::begin(kParameters), std::end(kParameters),
+                                     [&](EParameter P) { return ParameterName(P) == Name; });
+    if (Known == std::end(kParameters)) {
+        throw TUsageError("unknown --vary parameter " + QuotedArgument(Name) +
+                          " (expected target, food, tank, selection or cycles)");
+    }
+    TVary Vary{*Known, {}};
+    const std::string What = "--vary " + std::string(Name);
+    const std::string_view List = Text.substr(Equals + 1);
+    if (List.empty()) {
+        throw TUsageError(What + " has no values");
+    }
+    std::vector<std::string> Seen;
+    for (const std::string& Given : SplitValues(List)) {
+        if (Given.empty()) {
+            throw TUsageError(What + " has an empty value in " + QuotedArgument(List));
+        }
+        Vary.Values.push_back(ReadValue(Vary.Parameter, Given));
+        const std::string Same = Shown(Vary.Parameter, Vary.Values.back());
+        if (std::find(Seen.begin(), Seen.end(), Same) != Seen.end()) {
+            throw TUsageError(What + " gives " + QuotedArgument(Given) + " twice");
+        }
+        Seen.push_back(Same);
+    }
+    return Vary;
+}
+
+TGrid::TGrid(std::vector<TVary> Varied, sim::TRunOptions BaseOptions)
+    : Vary(std::move(Varied)), Base(std::move(BaseOptions)) {
+    uint64_t Product = 1;
+    for (const TVary& V : Vary) {
+        Product *= V.Values.size();
+        if (Product > kMostConditions) {
+            throw TUsageError("the grid has more than " + std::to_string(kMostConditions) +
+                              " conditions");
+        }
+    }
+    Count = static_cast<size_t>(Product);
+}
+
+std::vector<const TValue*> TGrid::Values(size_t Condition) const {
+    // The condition's number in mixed radix, the last --vary the fastest digit.
+    std::vector<const TValue*> Out(Vary.size());
+    for (size_t I = Vary.size(); I-- > 0;) {
+        const size_t Radix = Vary[I].Values.size();
+        Out[I] = &Vary[I].Values[Condition % Radix];
+        Condition /= Radix;
+    }
+    return Out;
+}
+
+sim::TRunOptions TGrid::Options(size_t Condition) const {
+    sim::TRunOptions Options = Base;
+    const std::vector<const TValue*> Chosen = Values(Condition);
+    for (size_t I = 0; I < Vary.size(); ++I) {
+        Apply(Vary[I].Parameter, *Chosen[I], Options);
+    }
+    return Options;
+}
+
+std::string TGrid::Label(size_t Condition) const {
+    std::string Out;
+    const std::vector<const TValue*> Chosen = Values(Condition);
+    for (size_t I = 0; I < Vary.size(); ++I) {
+        Out += (I > 0 ? ", " : "") + std::string(ParameterName(Vary[I].Parameter)) + "=" +
+               Shown(Vary[I].Parameter, *Chosen[I]);
+    }
+    return Out;
+}
+
+std::vector<std::string> TGrid::ColumnNames() const {
+    std::vector<std::string> Names;
+    for (const TVary& V : Vary) {
+        Names.emplace_back(ColumnName(V.Parameter));
+    }
+    return Names;
+}
+
+TGrid::TFields TGrid::Fields(size_t Condition) const {
+    TFields Fields;
+    const std::vector<const TValue*> Chosen = Values(Condition);
+    for (size_t I = 0; I < Vary.size(); ++I) {
+        if (Vary[I].Parameter == EParameter::Cycles) {
+            Fields.Values.push_back({true, Chosen[I]->Cycles, ""});
+        } else {
+            Fields.Values.push_back({false, 0, Shown(Vary[I].Parameter, *Chosen[I])});
+        }
+    }
+    return Fields;
+}
+
+void TGrid::TFields::Write(sim::TRecordWriter& Writer) const {
+    for (const TField& F : Values) {
+        if (F.Number) {
+            Writer.Int(F.Whole);
+        } else {
+            Writer.Text(F.Text);
+        }
+    }
+}
+
+}  // namespace kelvor::sweep

@@ -1,0 +1,146 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "kelvor/version.h"
+#include "output_files.h"
+#include "ranks.h"
+#include "stop_signal.h"
+#include "sweep.h"
+#include "sweep_driver.h"
+#include "sweep_plan.h"
+#include "terminal_text.h"
+#include "text_output.h"
+
+namespace {
+
+using namespace kelvor;
+
+constexpr int kUsageStatus = 2;
+constexpr int kFailureStatus = 1;
+
+void Say(const std::string& Problem) {
+    std::fprintf(stderr, "kelvor-sweep: %s\n", Problem.c_str());
+}
+
+// The files rank 0 writes besides standard output, opened before the sweep starts so that a
+// bad path stops it before any output.
+class TFiles {
+public:
+    explicit TFiles(const sweep::TSweepPlan& Plan) {
+        std::vector<std::string> Paths;
+        if (!Plan.SummaryFile.empty()) {
+            SummaryAt = Paths.size();
+            Paths.push_back(Plan.SummaryFile);
+        }
+        if (!Plan.PlotFile.empty()) {
+            PlotAt = Paths.size();
+            Paths.push_back(Plan.PlotFile);
+        }
+        Files = std::make_unique<sweep::TOutputFiles>(Paths);
+    }
+    std::FILE* Summary() const { return SummaryAt ? (*Files)[*SummaryAt] : nullptr; }
+    std::FILE* Plot() const { return PlotAt ? (*Files)[*PlotAt] : nullptr; }
+    bool Close() {
+        std::string Problem;
+        if (!Files->Close(Problem)) {
+            Say(Problem);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::optional<size_t> SummaryAt;
+    std::optional<size_t> PlotAt;
+    std::unique_ptr<sweep::TOutputFiles> Files;
+};
+
+int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
+    const bool Writer = Ranks.Rank() == 0;
+    std::optional<TFiles> Files;
+    if (Writer) {
+        try {
+            Files.emplace(Plan);
+        } catch (const std::runtime_error& Error) {
+            Say(Error.what());
+        }
+    }
+    if (!Ranks.Agree(!Writer || Files.has_value())) {
+        return kUsageStatus;
+    }
+    const unsigned Jobs = Plan.Jobs.value_or(Ranks.DefaultJobs());
+    sim::CatchStopSignals();
+    sim::TOutput Table(stdout);
+    std::unique_ptr<sim::TOutput> Summary;
+    if (Files && Files->Summary() != nullptr) {
+        Summary = std::make_unique<sim::TOutput>(
+            Files->Summary(), "the summary " + sim::QuotedArgument(Plan.SummaryFile));
+    }
+    sweep::TSweepEnd End;
+    try {
+        End = sweep::RunSweep(sweep::TSweep(Plan), Ranks, Jobs,
+                              {&Table, Summary.get(), Files ? Files->Plot() : nullptr});
+        Table.Flush();
+        if (Summary) {
+            Summary->Flush();
+        }
+    } catch (const std::exception& Error) {
+        // The other ranks wait on this one: they are ended with it.
+        Say(Error.what());
+        if (Ranks.Size() > 1) {
+            Ranks.Abort(kFailureStatus);
+        }
+        return kFailureStatus;
+    }
+    const bool Closed = !Files || Files->Close();
+    if (End.Signal != 0) {
+        sim::EndBySignal(End.Signal);
+    }
+    if (Writer && End.Interrupted) {
+        Say("the sweep was stopped on another rank");
+        return kFailureStatus;
+    }
+    return End.FailedRuns == 0 && Closed ? 0 : kFailureStatus;
+}
+
+int Run(const std::vector<std::string_view>& Args, sweep::TRanks& Ranks) {
+    const bool Writer = Ranks.Rank() == 0;
+    sweep::TSweepPlan Plan;
+    try {
+        Plan = sweep::ParseSweepCommandLine(Args);
+    } catch (const sim::TUsageError& Error) {
+        // Every rank reads the same command line; one says what is wrong with it.
+        if (Writer) {
+            Say(Error.what());
+        }
+        return kUsageStatus;
+    }
+    if (Plan.Help || Plan.Version) {
+        if (Writer) {
+            const std::string Text = Plan.Help
+                                         ? sweep::SweepUsageText()
+                                         : std::string("kelvor-sweep ") + KELVOR_VERSION + "\n";
+            if (std::fputs(Text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+                Say(std::string("cannot write the output: ") + std::strerror(errno));
+                return kFailureStatus;
+            }
+        }
+        return 0;
+    }
+    return Sweep(Plan, Ranks);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::unique_ptr<sweep::TRanks> Ranks = sweep::JoinRanks(argc, argv);
+    const std::vector<std::string_view> Args(argv + 1, argv + argc);
+    return Run(Args, *Ranks);
+}

@@ -1,0 +1,150 @@
+#include "summary.h"
+
+#include <optional>
+
+#include "describe.h"
+
+namespace kelvor::sweep {
+namespace {
+
+const std::vector<std::string> kRunFields = {"cycles",       "reached",    "avg_fitness",
+                                             "best_fitness", "population", "births"};
+const std::vector<std::string> kConditionFields = {"measure", "runs",     "n",         "mean",
+                                                   "sd",      "ci95_low", "ci95_high", "median"};
+
+std::vector<std::string> RunFields(bool Until) {
+    std::vector<std::string> Fields = kRunFields;
+    if (!Until) {
+        Fields.erase(Fields.begin() + 1);  // reached
+    }
+    return Fields;
+}
+
+void Append(std::vector<std::string>& To, const std::vector<std::string>& More) {
+    To.insert(To.end(), More.begin(), More.end());
+}
+
+std::vector<std::string> CsvNames(const TSweep& Sweep, bool Until) {
+    std::vector<std::string> Names = {"record", "run", "seed"};
+    Append(Names, Sweep.Grid().ColumnNames());
+    Append(Names, RunFields(Until));
+    Append(Names, kConditionFields);
+    return Names;
+}
+
+std::vector<std::string> RunNames(const TSweep& Sweep, bool Until) {
+    std::vector<std::string> Names = {"run", "seed"};
+    Append(Names, Sweep.Grid().ColumnNames());
+    Append(Names, RunFields(Until));
+    return Names;
+}
+
+std::vector<std::string> ConditionNames(const TSweep& Sweep) {
+    std::vector<std::string> Names = Sweep.Grid().ColumnNames();
+    Append(Names, kConditionFields);
+    return Names;
+}
+
+void Blanks(sim::TRecordWriter& Writer, size_t Count) {
+    for (size_t I = 0; I < Count; ++I) {
+        Writer.Missing();
+    }
+}
+
+void Maybe(sim::TRecordWriter& Writer, const std::optional<double>& Value) {
+    if (Value) {
+        Writer.Real(*Value);
+    } else {
+        Writer.Missing();
+    }
+}
+
+}  // namespace
+
+std::string_view MeasureName(EMeasure Measure) {
+    switch (Measure) {
+        case EMeasure::AvgFitness:
+            return "avg_fitness";
+        case EMeasure::BestFitness:
+            return "best_fitness";
+        case EMeasure::Population:
+            return "population";
+        case EMeasure::Births:
+            return "births";
+        case EMeasure::UntilCycle:
+            return "until_cycle";
+    }
+    return "";
+}
+
+void TTally::Add(size_t Condition, const TRunSummary& Run) {
+    ++RunCount[Condition];
+    auto& V = ByMeasure[Condition];
+    V[static_cast<size_t>(EMeasure::AvgFitness)].push_back(Run.AvgFitness);
+    V[static_cast<size_t>(EMeasure::BestFitness)].push_back(Run.BestFitness);
+    V[static_cast<size_t>(EMeasure::Population)].push_back(static_cast<double>(Run.Population));
+    V[static_cast<size_t>(EMeasure::Births)].push_back(static_cast<double>(Run.Births));
+    if (Run.Reached) {
+        V[static_cast<size_t>(EMeasure::UntilCycle)].push_back(static_cast<double>(Run.Cycles));
+    }
+}
+
+TSummaryWriter::TSummaryWriter(const TSweep& Sweep, sim::TOutput& Out, sim::EDialect Dialect)
+    : Sweep(Sweep),
+      Csv(Dialect == sim::EDialect::Csv),
+      Until(Sweep.Plan().Until.has_value()),
+      RunWriter(Out, Dialect, "run_summary", Csv ? CsvNames(Sweep, Until) : RunNames(Sweep, Until)),
+      ConditionWriter(Out, Dialect, "condition_summary",
+                      Csv ? CsvNames(Sweep, Until) : ConditionNames(Sweep)) {}
+
+void TSummaryWriter::Header() {
+    RunWriter.Header();
+}
+
+void TSummaryWriter::Run(const TRunResult& Result) {
+    RunWriter.Begin();
+    if (Csv) {
+        RunWriter.Text("run_summary");
+    }
+    RunWriter.Int(static_cast<int64_t>(Result.Run + 1)).Int(Sweep.Seed(Result.Run));
+    Sweep.Grid().WriteFields(RunWriter, Sweep.Condition(Result.Run));
+    const TRunSummary& S = Result.Summary;
+    RunWriter.Int(S.Cycles);
+    if (Until) {
+        RunWriter.Bool(S.Reached);
+    }
+    RunWriter.Real(S.AvgFitness).Real(S.BestFitness).Int(S.Population).Int(S.Births);
+    if (Csv) {
+        Blanks(RunWriter, kConditionFields.size());
+    }
+    RunWriter.End();
+}
+
+void TSummaryWriter::Conditions(const TTally& Tally) {
+    const size_t Measures = Until ? kMeasures : kMeasures - 1;
+    for (size_t C = 0; C < Sweep.Grid().Conditions(); ++C) {
+        for (size_t M = 0; M < Measures; ++M) {
+            const auto Measure = static_cast<EMeasure>(M);
+            const TDescription D = Describe(Tally.Values(C, Measure));
+            ConditionWriter.Begin();
+            if (Csv) {
+                ConditionWriter.Text("condition_summary").Missing().Missing();
+            }
+            Sweep.Grid().WriteFields(ConditionWriter, C);
+            if (Csv) {
+                Blanks(ConditionWriter, RunFields(Until).size());
+            }
+            ConditionWriter.Text(MeasureName(Measure))
+                .Int(static_cast<int64_t>(Tally.Runs(C)))
+                .Int(static_cast<int64_t>(D.N));
+            Maybe(ConditionWriter, D.Mean);
+            Maybe(ConditionWriter, D.Sd);
+            Maybe(ConditionWriter, D.Low);
+            Maybe(ConditionWriter, D.High);
+            Maybe(ConditionWriter, D.Median);
+            ConditionWriter.End();
+        }
+    }
+}
+
+}  // namespace kelvor::sweep

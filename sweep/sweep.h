@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "sweep_plan.h"
+
+namespace kelvor::sweep {
+
+// A sweep laid out: its runs in order, each condition of the grid once per seed with the seeds
+// inside the conditions, numbered from 1 in the outputs and indexed from 0 here.
+class TSweep {
+public:
+    explicit TSweep(TSweepPlan Plan);
+
+    const TSweepPlan& Plan() const { return Settings; }
+    const TGrid& Grid() const { return Conditions; }
+    uint64_t Runs() const { return Conditions.Conditions() * Settings.Seeds; }
+    size_t Condition(uint64_t Run) const { return static_cast<size_t>(Run / Settings.Seeds); }
+    uint32_t Seed(uint64_t Run) const {
+        return static_cast<uint32_t>(Settings.FirstSeed + Run % Settings.Seeds);
+    }
+    int64_t Cycles(size_t Condition) const;
+
+    // The table's columns: run, seed, the varied parameters, then kelvor-sim's statistics.
+    std::vector<std::string> TableColumns() const;
+
+    // The chart follows the mean of each condition at every ChartStep-th cycle and at the
+    // condition's last, about a thousand points over the longest.
+    int64_t ChartStep() const { return Step; }
+    bool ChartPointAt(int64_t Cycle, int64_t ConditionCycles) const {
+        return Cycle % Step == 0 || Cycle == ConditionCycles;
+    }
+
+private:
+    TSweepPlan Settings;
+    TGrid Conditions;
+    int64_t Step = 1;
+};
+
+}  // namespace kelvor::sweep

@@ -1,0 +1,120 @@
+#include "sweep_driver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "mean_curves.h"
+#include "ordered_pool.h"
+#include "record_writer.h"
+#include "run_shares.h"
+#include "stop_signal.h"
+#include "summary.h"
+#include "sweep_chart.h"
+#include "sweep_run.h"
+
+namespace kelvor::sweep {
+namespace {
+
+// Results a thread may have done ahead of the writer, so that one slow run does not stall
+// the others.
+constexpr size_t kAheadPerJob = 2;
+
+TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
+                              unsigned Jobs) {
+    return TOrderedPool<TRunResult>(Shares.RunsOf(Rank, Sweep.Runs()), Jobs, kAheadPerJob * Jobs,
+                                    [&Sweep, &Shares, Rank](size_t Item, std::stop_token Stop) {
+                                        return RunOne(Sweep, Shares.RunOf(Rank, Item), Stop);
+                                    });
+}
+
+void Report(const TSweep& Sweep, const TRunResult& Result) {
+    const size_t Condition = Sweep.Condition(Result.Run);
+    const std::string Label = Sweep.Grid().Label(Condition);
+    std::fprintf(stderr, "kelvor-sweep: run %llu (seed %u%s%s) failed: %s\n",
+                 static_cast<unsigned long long>(Result.Run + 1), Sweep.Seed(Result.Run),
+                 Label.empty() ? "" : ", ", Label.c_str(), Result.Failure.c_str());
+}
+
+void WritePlot(std::FILE* Plot, const std::string& Svg) {
+    errno = 0;
+    if (std::fwrite(Svg.data(), 1, Svg.size(), Plot) != Svg.size() || std::fflush(Plot) != 0) {
+        throw sim::TWriteError(std::string("cannot write the chart: ") + std::strerror(errno));
+    }
+}
+
+// Rank 0: every result in the sweep's order, written as it comes.
+TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
+                  const TSweepOutputs& Out) {
+    sim::TOutput& Table = *Out.Table;
+    sim::TRecordWriter(Table, Sweep.Plan().Format, "statistics", Sweep.TableColumns()).Header();
+    std::optional<TSummaryWriter> Summary;
+    if (Out.Summary != nullptr) {
+        Summary.emplace(Sweep, *Out.Summary, Sweep.Plan().SummaryFormat);
+        Summary->Header();
+    }
+    TTally Tally(Sweep.Grid().Conditions());
+    std::optional<TMeanCurves> Curves;
+    if (Out.Plot != nullptr) {
+        Curves.emplace(Sweep);
+    }
+
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs);
+    TSweepEnd End;
+    for (uint64_t Run = 0; Run < Sweep.Runs(); ++Run) {
+        const int From = Shares.Owner(Run);
+        const TRunResult Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
+        if (Result.Outcome == ERunOutcome::Interrupted) {
+            End.Interrupted = true;
+            End.Signal = sim::StopSignal();
+            break;
+        }
+        if (Result.Outcome == ERunOutcome::Failed) {
+            Report(Sweep, Result);
+            ++End.FailedRuns;
+            continue;
+        }
+        Table << Result.Rows;
+        Table.EndRecord();
+        Table.FlushIfDue();
+        if (Summary) {
+            Summary->Run(Result);
+        }
+        Tally.Add(Sweep.Condition(Result.Run), Result.Summary);
+        if (Curves) {
+            Curves->Add(Result);
+        }
+    }
+    if (!End.Interrupted) {
+        if (Summary) {
+            Summary->Conditions(Tally);
+        }
+        if (Curves) {
+            WritePlot(Out.Plot, RenderSweepSvg(Curves->Chart(Tally)));
+        }
+    }
+    return End;
+}
+
+// Every other rank: its results to rank 0, in order, up to the first interrupted one.
+TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs) {
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs);
+    while (const std::optional<TRunResult> Result = Mine.Next()) {
+        Ranks.Send(Encode(*Result));
+        if (Result->Outcome == ERunOutcome::Interrupted) {
+            return {0, true, sim::StopSignal()};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
+                   const TSweepOutputs& Outputs) {
+    const TRunShares Shares(Ranks.AllJobs(Jobs));
+    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, Outputs)
+                             : Contribute(Sweep, Ranks, Shares, Jobs);
+}
+
+}  // namespace kelvor::sweep

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "ranks.h"
+#include "sweep.h"
+#include "text_output.h"
+
+namespace kelvor::sweep {
+
+// Where rank 0 writes: the table, and the summary and the chart when asked for (opened before
+// the sweep starts, so that a bad path stops it before any output).
+struct TSweepOutputs {
+    sim::TOutput* Table = nullptr;
+    sim::TOutput* Summary = nullptr;
+    std::FILE* Plot = nullptr;
+};
+
+// The sweep's end, for the exit status.
+struct TSweepEnd {
+    int FailedRuns = 0;
+    bool Interrupted = false;  // a stop request, here or on another rank, ended it early
+    int Signal = 0;            // the signal that asked this process to stop, or 0
+};
+
+// Runs this rank's share of the sweep on Jobs threads (see TRunShares: the ranks share the
+// runs as they have threads). Rank 0 takes every run's result in order, its own and the others',
+// and writes the table's rows as they come, a line on stderr for a run that failed, and at the end
+// the summary and the chart; the others send it their results. Throws sim::TWriteError when
+// an output cannot be written.
+TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs);
+
+}  // namespace kelvor::sweep

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid.h"
+#include "record_writer.h"
+#include "run_options.h"
+#include "until.h"
+
+namespace kelvor::sweep {
+
+// What a kelvor-sweep command line asks for, checked through.
+struct TSweepPlan {
+    uint32_t FirstSeed = 1;
+    uint64_t Seeds = 10;  // FirstSeed, FirstSeed + 1, ...
+    std::vector<TVary> Varied;
+    sim::TRunOptions Run;  // what every condition starts from
+    std::optional<TUntil> Until;
+    std::optional<unsigned> Jobs;  // threads per process; none given: the cores it may use
+    sim::EDialect Format = sim::EDialect::Csv;
+    std::string SummaryFile;  // none when empty
+    sim::EDialect SummaryFormat = sim::EDialect::Csv;
+    std::string PlotFile;  // none when empty
+    bool Help = false;
+    bool Version = false;
+};
+
+// The most threads --jobs takes.
+constexpr unsigned kMostJobs = 4096;
+// The most conditions --plot draws side by side.
+constexpr size_t kMostPlotted = 12;
+
+// Reads the arguments after the program's name. Throws TUsageError.
+TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Args);
+
+std::string SweepUsageText();
+
+}  // namespace kelvor::sweep

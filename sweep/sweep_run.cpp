@@ -1,0 +1,97 @@
+#include "sweep_run.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+
+#include "record_writer.h"
+#include "report.h"
+#include "run_loop.h"
+#include "text_output.h"
+
+namespace kelvor::sweep {
+namespace {
+
+class TSweepWatcher : public sim::TRunWatcher {
+public:
+    TSweepWatcher(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop,
+                  TRunResult& Result)
+        : Sweep(Sweep),
+          Run(Run),
+          Condition(Sweep.Condition(Run)),
+          Cycles(Sweep.Cycles(Condition)),
+          Fields(Sweep.Grid().Fields(Condition)),
+          Until(Sweep.Plan().Until),
+          Charting(!Sweep.Plan().PlotFile.empty()),
+          Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns()),
+          Stop(Stop),
+          Result(Result) {}
+
+    bool Watch(const TSimulation& Sim, bool RowDue) override {
+        const bool Met = Until && Until->MetBy(Sim);
+        if (RowDue || Met) {
+            Row(Sim);
+        }
+        if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Cycles)) {
+            Result.Curve.push_back(sim::TakeStats(Sim).AvgFitness);
+        }
+        Result.Summary.Reached = Met;
+        if (Stop.stop_requested()) {
+            Abandoned = true;
+            return false;
+        }
+        return !Met;
+    }
+    bool WasAbandoned() const { return Abandoned; }
+    std::string TakeRows() { return Rows.TakeText(); }
+
+private:
+    void Row(const TSimulation& Sim) {
+        Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
+        Fields.Write(Writer);
+        sim::WriteStatsFields(Writer, sim::TakeStats(Sim));
+        Writer.End();
+    }
+
+    const TSweep& Sweep;
+    uint64_t Run;
+    size_t Condition;
+    int64_t Cycles;  // the condition's
+    TGrid::TFields Fields;
+    const std::optional<TUntil>& Until;
+    bool Charting;
+    sim::TOutput Rows;
+    sim::TRecordWriter Writer;
+    const std::stop_token& Stop;
+    TRunResult& Result;
+    bool Abandoned = false;
+};
+
+}  // namespace
+
+TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop) {
+    TRunResult Result;
+    Result.Run = Run;
+    try {
+        sim::TRun Simulation(Sweep.Grid().Options(Sweep.Condition(Run)), Sweep.Seed(Run),
+                             {.Threads = 1, .TrackAncestry = false});
+        TSweepWatcher Watcher(Sweep, Run, Stop, Result);
+        if (Simulation.Go(Watcher) == sim::ERunEnd::Interrupted || Watcher.WasAbandoned()) {
+            return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};
+        }
+        Result.Rows = Watcher.TakeRows();
+        const sim::TStats End = sim::TakeStats(Simulation.Simulation());
+        Result.Summary.Cycles = End.Cycle;
+        Result.Summary.AvgFitness = End.AvgFitness;
+        Result.Summary.BestFitness = End.BestFitness;
+        Result.Summary.Population = End.Population;
+        Result.Summary.Births = End.Births;
+    } catch (const std::bad_alloc&) {
+        return {Run, ERunOutcome::Failed, {}, "out of memory", {}, {}};
+    } catch (const std::exception& Error) {
+        return {Run, ERunOutcome::Failed, {}, Error.what(), {}, {}};
+    }
+    return Result;
+}
+
+}  // namespace kelvor::sweep

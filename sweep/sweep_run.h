@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+
+#include "run_result.h"
+#include "sweep.h"
+
+namespace kelvor::sweep {
+
+// Runs one run of a sweep on the calling thread alone: its simulation scores newborns on that
+// thread too, so that the sweep's own jobs are all the parallelism there is. Its table rows
+// are those kelvor-sim writes for the same seed and options, with the run, the seed and the
+// condition before them, every Every cycles and at the end: the last cycle, or the first
+// where --until is met. An error in the run makes a Failed result; a stop request, the
+// process's (see stop_signal.h) or Stop's, an Interrupted one.
+TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop = {});
+
+}  // namespace kelvor::sweep

@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""kelvor-sweep as a user runs it: every run is kelvor-sim's run of its seed and condition,
+--until ends runs where kelvor-sim shows the condition first holds, bad command lines and
+unwritable files stop it before any output, a run that fails is named, and a failed write and
+a stop signal end it with whole rows.
+
+    sweep_end_to_end.py KELVOR_SWEEP KELVOR_SIM
+"""
+import csv
+import io
+import json
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SWEEP = os.path.abspath(sys.argv.pop(1))
+SIM = os.path.abspath(sys.argv.pop(1))
+
+
+def run(program, *args, check=True, **kwargs):
+    result = subprocess.run([program, *args], capture_output=True, timeout=600, **kwargs)
+    if check and result.returncode != 0:
+        raise AssertionError(f"{args}: exit {result.returncode}: {result.stderr!r}")
+    return result
+
+
+def csv_rows(data):
+    return list(csv.reader(io.StringIO(data.decode("latin-1"), newline="")))
+
+
+# What each --vary sets in kelvor-sim's terms.
+SIM_OPTION = {"target": "--target", "food_text": "--food", "tank": "--tank", "cycles": "--cycles"}
+
+
+def sim_arguments(header, row, common):
+    """kelvor-sim's command line for the run a row of the sweep belongs to."""
+    args = ["--seed", row[1], *common]
+    for name, value in zip(header[2:], row[2:]):
+        if name == "cycle":
+            break
+        if name == "selection":
+            args += ["--no-selection"] if value == "off" else []
+        else:
+            args += [SIM_OPTION[name], value]
+    return args
+
+
+class SameAsKelvorSim(unittest.TestCase):
+    COMMON = ["--cycles", "400", "--every", "40", "--at", "90:plague", "--at", "150:food=300",
+              "--at", "200:target=Hey"]
+
+    def check_runs(self, sweep_args, common, runs, until_cycles=None):
+        """Runs the sweep of sweep_args and common, and each of its runs in kelvor-sim with
+        common and the run's seed and condition (and the cycles it ran, for --until)."""
+        out = run(SWEEP, *sweep_args, *common, "--format", "csv").stdout
+        rows = csv_rows(out)
+        header, body = rows[0], rows[1:]
+        width = header.index("cycle")
+        by_run = {}
+        for row in body:
+            by_run.setdefault(int(row[0]), []).append(row)
+        self.assertEqual(sorted(by_run), list(range(1, runs + 1)), "every run, in order, once")
+        self.assertEqual([int(r[0]) for r in body], sorted(int(r[0]) for r in body))
+        for number, rows_of_run in by_run.items():
+            args = sim_arguments(header, rows_of_run[0], common)
+            if until_cycles is not None:
+                args += ["--cycles", str(until_cycles[number])]
+            expected = csv_rows(run(SIM, *args, "--format", "csv").stdout)
+            self.assertEqual(expected[0], header[width:])
+            self.assertEqual([r[width:] for r in rows_of_run], expected[1:], f"run {number}: {args}")
+        return header, by_run
+
+    def test_each_run_is_kelvor_sims_run(self):
+        header, _ = self.check_runs(["--seeds", "3..5", "--vary", "food=40,$20",
+                                     "--vary", "selection=on,off"], self.COMMON, 12)
+        self.assertEqual(header[:4], ["run", "seed", "food_text", "selection"])
+
+    def test_every_parameter_can_be_varied(self):
+        header, by_run = self.check_runs(
+            ["--runs", "2", "--base-seed", "40", "--vary", "target=a\\,b,Zuppel", "--vary",
+             "tank=300x200,643x344", "--vary", "cycles=0,130"], ["--every", "30"], 16)
+        self.assertEqual(header[:5], ["run", "seed", "target", "tank", "cycles"])
+        self.assertEqual(by_run[1][0][2:5], ["a,b", "300x200", "0"])
+        self.assertEqual([r[5] for r in by_run[2]], ["0"], "seed 41 of the first condition")
+        self.assertEqual([r[5] for r in by_run[3]], ["0", "30", "60", "90", "120", "130"])
+
+    def test_until_ends_each_run_where_kelvor_sim_first_shows_it(self):
+        folder = tempfile.TemporaryDirectory()
+        summary = os.path.join(folder.name, "summary.jsonl")
+        sweep_args = ["--seeds", "1..8", "--cycles", "2500", "--until", "best=target"]
+        common = ["--target", "Hi", "--every", "1000"]
+        run(SWEEP, *sweep_args, *common, "--summary", summary)
+        with open(summary) as file:
+            runs = [r for r in map(json.loads, file) if r["record"] == "run_summary"]
+        ends = {r["run"]: r["cycles"] for r in runs}
+        self.check_runs(sweep_args, common, 8, ends)
+        reached = [r for r in runs if r["reached"]]
+        self.assertGreater(len(reached), 2)
+        for r in reached:
+            rows = csv_rows(run(SIM, "--seed", str(r["seed"]), "--target", "Hi", "--cycles",
+                                str(r["cycles"]), "--every", "1", "--format", "csv").stdout)
+            genomes = [row[6] for row in rows[1:]]
+            self.assertEqual(genomes[-1], "Hi")
+            self.assertNotIn("Hi", genomes[:-1], "the first cycle it holds")
+        for r in runs:
+            if not r["reached"]:
+                self.assertEqual(r["cycles"], 2500)
+
+
+def usage_error(test, *args, cwd=None):
+    result = run(SWEEP, *args, check=False, cwd=cwd)
+    test.assertEqual(result.returncode, 2, args)
+    test.assertEqual(result.stdout, b"", args)
+    lines = result.stderr.decode().splitlines()
+    test.assertEqual(len(lines), 1, result.stderr)
+    test.assertTrue(lines[0].startswith("kelvor-sweep: "), lines[0])
+    return lines[0]
+
+
+class BadInput(unittest.TestCase):
+    def test_bad_command_lines_are_one_line_and_status_2(self):
+        cases = [
+            (["--vary", "food="], "no values"),
+            (["--vary", "food=40,,80"], "empty value"),
+            (["--vary", "food"], "NAME=VALUE"),
+            (["--vary", "colour=red"], "unknown --vary parameter 'colour'"),
+            (["--vary", "tank=3by4"], "WIDTHxHEIGHT"),
+            (["--seeds", "9..2"], "is empty"),
+            (["--seeds", "1-9"], "FIRST..LAST"),
+            (["--runs", "3", "--base-seed", "4294967294"], "past the last seed"),
+            (["--jobs", "0"], "--jobs must be a whole number from 1"),
+            (["--until", "best>=3"], "--until must be"),
+            (["--summary", "out.tsv"], ".csv or .jsonl"),
+            (["--seed", "3"], "unknown option '--seed'"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for args, names in cases:
+                with self.subTest(args=args):
+                    self.assertIn(names, usage_error(self, *args, "--plot", "x.svg", cwd=folder))
+            self.assertEqual(os.listdir(folder), [], "no file is made for a bad command line")
+
+    def test_an_unwritable_summary_or_chart_stops_before_any_output(self):
+        with tempfile.TemporaryDirectory() as folder:
+            kept = os.path.join(folder, "kept.csv")
+            with open(kept, "w") as file:
+                file.write("earlier results\n")
+            missing = os.path.join(folder, "no", "such", "folder")
+            line = usage_error(self, "--runs", "2", "--summary", os.path.join(missing, "s.csv"))
+            self.assertIn("cannot write", line)
+            self.assertIn("No such file or directory", line)
+            # The summary could be opened, the chart not: the summary is left as it was, and a
+            # new one is not left behind.
+            usage_error(self, "--runs", "2", "--summary", kept, "--plot", os.path.join(missing, "c.svg"))
+            usage_error(self, "--runs", "2", "--summary", os.path.join(folder, "new.csv"),
+                        "--plot", os.path.join(missing, "c.svg"))
+            with open(kept) as file:
+                self.assertEqual(file.read(), "earlier results\n")
+            self.assertEqual(sorted(os.listdir(folder)), ["kept.csv"])
+
+    def test_help_and_version(self):
+        self.assertIn(b"--vary NAME=V1,V2", run(SWEEP, "--help").stdout)
+        self.assertRegex(run(SWEEP, "--version").stdout.decode(), r"^kelvor-sweep \d+\.\d+\.\d+\.\d+\n$")
+
+
+def limit_memory():
+    # Enough for runs at the default food; far too little for a population near the ceiling.
+    resource.setrlimit(resource.RLIMIT_AS, (64 << 20, 64 << 20))
+
+
+def sanitized():
+    with open(SWEEP, "rb") as program:
+        return b"__asan_init" in program.read()
+
+
+class Failures(unittest.TestCase):
+    @unittest.skipIf(sanitized(), "AddressSanitizer cannot start within a small address space")
+    def test_a_run_that_fails_is_named_and_the_rest_are_kept(self):
+        result = run(SWEEP, "--seeds", "1..2", "--vary", "food=80,2147483647,90", "--cycles", "150",
+                     "--every", "150", "--jobs", "1", check=False, preexec_fn=limit_memory)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            "kelvor-sweep: run 3 (seed 1, food=2147483647) failed: out of memory",
+            "kelvor-sweep: run 4 (seed 2, food=2147483647) failed: out of memory"])
+        rows = csv_rows(result.stdout)
+        self.assertEqual(sorted({r[0] for r in rows[1:]}), ["1", "2", "5", "6"])
+
+    def test_a_failed_write_stops_it_with_one_line(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([SWEEP, "--runs", "50", "--cycles", "200"], stdout=full,
+                                    stderr=subprocess.PIPE, timeout=600)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "kelvor-sweep: cannot write the output: No space left on device\n")
+
+    def test_a_stop_signal_leaves_whole_runs_and_no_condition_summary(self):
+        with tempfile.TemporaryDirectory() as folder:
+            summary = os.path.join(folder, "s.csv")
+            process = subprocess.Popen([SWEEP, "--runs", "100000", "--cycles", "3000", "--every", "100",
+                                        "--jobs", "2", "--summary", summary],
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            first = os.read(process.stdout.fileno(), 1)  # it has begun writing
+            time.sleep(0.3)
+            process.send_signal(signal.SIGTERM)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual(process.returncode, -signal.SIGTERM, err)
+            rows = csv_rows(first + out)
+            runs = {}
+            for row in rows[1:]:
+                runs.setdefault(row[0], []).append(int(row[2]))
+            self.assertTrue(runs)
+            for cycles in runs.values():
+                self.assertEqual(cycles, list(range(0, 3001, 100)), "every run whole")
+            with open(summary) as file:
+                text = file.read()
+            self.assertEqual(text.count("run_summary"), len(runs))
+            self.assertNotIn("condition_summary", text)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
