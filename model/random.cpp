@@ -18,6 +18,32 @@ TRandom TRandom::Scripted(std::vector<uint32_t> Outputs) {
     return Source;
 }
 
+TRandom::TRandom(const TRandom& Other)
+    : Engine(Other.Engine), Script(Other.Script), ScriptPos(Other.ScriptPos), Draws(Other.Draws) {
+    if (Other.Ahead) {
+        throw std::logic_error("a random source whose outputs are made ahead cannot be copied");
+    }
+}
+
+TRandom& TRandom::operator=(const TRandom& Other) {
+    if (this != &Other) {
+        *this = TRandom(Other);
+    }
+    return *this;
+}
+
+TRandom::~TRandom() = default;
+
+void TRandom::DrawAhead(size_t Count) {
+    if (!Script.empty()) {
+        throw std::logic_error("a scripted random source hands out its script alone");
+    }
+    if (!Ahead) {
+        Ahead = std::make_unique<TDrawAhead>();
+    }
+    Ahead->Prepare(Engine, Count);
+}
+
 uint32_t TRandom::NextScripted() {
     if (ScriptPos >= Script.size()) {
         throw std::logic_error("scripted random source ran out at draw " + std::to_string(Draws));

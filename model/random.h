@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <span>
 #include <vector>
+
+#include "draw_ahead.h"
 
 namespace kelvor {
 
@@ -12,6 +15,17 @@ namespace kelvor {
 class TRandom {
 public:
     explicit TRandom(uint32_t Seed) : Engine(Seed) {}
+    // A copy goes on from where this source is; one whose outputs are being made ahead cannot
+    // be copied (std::logic_error).
+    TRandom(const TRandom& Other);
+    TRandom& operator=(const TRandom& Other);
+    TRandom(TRandom&&) noexcept = default;
+    TRandom& operator=(TRandom&&) noexcept = default;
+    ~TRandom();
+
+    // Starts making the next Count outputs on a thread of their own; draws then read them,
+    // the same outputs in the same order. Not for a scripted source.
+    void DrawAhead(size_t Count);
 
     // A source that hands out the given outputs in order and fails loudly when asked for one
     // more; tests use it to force a path and to prove which draws are made.
@@ -33,7 +47,14 @@ public:
             return;
         }
         Draws += Out.size();
-        for (uint32_t& X : Out) {
+        size_t Done = 0;
+        if (Ahead) {
+            Done = Ahead->Take(Out);
+            if (Done < Out.size()) {
+                Ahead->Finish(Engine);
+            }
+        }
+        for (uint32_t& X : Out.subspan(Done)) {
             X = static_cast<uint32_t>(Engine());
         }
     }
@@ -48,11 +69,18 @@ public:
     static double RealOf(uint32_t X) { return X / 4294967296.0; }
 
     uint64_t DrawCount() const { return Draws; }
+    bool Scripted() const { return !Script.empty(); }
     bool ScriptExhausted() const { return Script.size() == ScriptPos; }
 
 private:
     uint32_t NextOutput() {
         ++Draws;
+        if (Ahead) {
+            if (Ahead->Holds()) {
+                return Ahead->Next();
+            }
+            Ahead->Finish(Engine);
+        }
         if (!Script.empty()) [[unlikely]] {
             return NextScripted();
         }
@@ -60,7 +88,8 @@ private:
     }
     uint32_t NextScripted();
 
-    std::mt19937 Engine;
+    std::mt19937 Engine;  // stands still while outputs are made ahead
+    std::unique_ptr<TDrawAhead> Ahead;
     std::vector<uint32_t> Script;
     size_t ScriptPos = 0;
     uint64_t Draws = 0;

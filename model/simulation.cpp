@@ -6,6 +6,7 @@
 #include "fast_cycle.h"
 #include "food_text.h"
 #include "target_text.h"
+#include "workers.h"
 
 namespace kelvor {
 namespace {
@@ -22,6 +23,7 @@ std::unique_ptr<TCycleEngine> MakeEngine(const TSimulationOptions& Options) {
 TSimulation::TSimulation(TRandom Random, std::string_view TargetText, TSimulationOptions Options)
     : Scorer(TextToTargetBytes(TargetText)),
       Source(std::move(Random)),
+      DrawingAhead(Options.DrawAhead && UsableCores() > 1 && !Source.Scripted()),
       Ceiling(Options.MaxPopulation),
       Engine(MakeEngine(Options)) {
     Population.SetMostCritters(Ceiling);
@@ -72,6 +74,12 @@ TCycleReport TSimulation::RunCycle() {
 TTickReport TSimulation::Tick() {
     TTickReport Report{RunCycle()};
     ++CyclesDone;
+    if (DrawingAhead) {
+        // A cycle draws three outputs a critter for feeding, and a few more for births and
+        // old age.
+        const size_t N = Population.Count();
+        Source.DrawAhead(3 * N + N / 3 + 4096);
+    }
     return Report;
 }
 

@@ -29,6 +29,10 @@ struct TSimulationOptions {
     unsigned Threads = 0;  // that score critters side by side; 0: every core
     // The births phase stops breeding once the population holds this many critters.
     size_t MaxPopulation = 1'000'000;
+    // Whether each tick leaves the next cycle's random outputs being made on a thread of
+    // their own. It pays where ticks leave time between them, as the window's clock does,
+    // and there is a core to spare.
+    bool DrawAhead = false;
 };
 
 // The whole simulation state, and what can be done to it: the clock's cycle, the plague and
@@ -101,6 +105,7 @@ private:
     TRandom Source;
     const TTank* Tank = nullptr;
     bool Selection = true;
+    bool DrawingAhead;
     size_t Ceiling;
     std::unique_ptr<TLineage> Lineage;
     std::unique_ptr<TCycleEngine> Engine;

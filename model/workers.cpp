@@ -7,10 +7,7 @@
 #include <algorithm>
 
 namespace kelvor {
-namespace {
 
-// The cores this process may run on: a process confined to some (taskset, a container's
-// limit) gains nothing from more threads and loses to their waiting on one another.
 unsigned UsableCores() {
 #if defined(__linux__)
     cpu_set_t Allowed;
@@ -20,8 +17,6 @@ unsigned UsableCores() {
 #endif
     return std::thread::hardware_concurrency();
 }
-
-}  // namespace
 
 TWorkers::TWorkers(unsigned Count) {
     if (Count == 0) {

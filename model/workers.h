@@ -10,6 +10,10 @@
 
 namespace kelvor {
 
+// The cores this process may run on: a process confined to some (taskset, a container's limit)
+// gains nothing from more threads, and loses to their waiting on one another.
+unsigned UsableCores();
+
 // Threads that run the pieces of one job side by side, for work whose pieces are independent
 // and whose results do not depend on who runs which: scoring a critter is a pure function of
 // its genome and the target. The caller's own thread takes part, so one worker means no

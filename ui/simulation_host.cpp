@@ -3,7 +3,10 @@
 // The simulation starts at the default food supply, which the food edit's default text stands for.
 TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent)
     : QObject(parent),
-      Sim(Seed, TargetText.toStdString()),
+      // The clock leaves most of each tick free: the next cycle's random outputs are made in
+      // it, on a core of their own.
+      Sim(kelvor::TRandom(Seed), TargetText.toStdString(),
+          kelvor::TSimulationOptions{.DrawAhead = true}),
       Recorder(Seed, TargetText.toStdString(), std::string(kelvor::kDefaultFoodText)),
       Timer1(new QTimer(this)) {
     Timer1->setInterval(kTickMilliseconds);

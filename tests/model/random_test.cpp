@@ -45,6 +45,30 @@ TEST(Random, ABlockOfOutputsIsWhatDrawingThemOneByOneGives) {
     EXPECT_THROW(Script.NextOutputs(Two), std::logic_error);
 }
 
+TEST(Random, OutputsMadeAheadAreTheOnesMadeInPlace) {
+    // Blocks made ahead of every size, taken whole, in part (the rest carried into the next),
+    // or overrun, by draws one by one and in runs of every length.
+    TRandom InPlace(9), Ahead(9);
+    std::vector<uint32_t> A, B;
+    size_t Run = 1;
+    for (size_t Block : {1000, 5000, 1, 700000, 3, 0, 250000, 64}) {
+        Ahead.DrawAhead(Block);
+        for (int Round = 0; Round < 3; ++Round, Run = Run * 7 % 90001 + 1) {
+            A.resize(Run);
+            B.resize(Run);
+            InPlace.NextOutputs(A);
+            Ahead.NextOutputs(B);
+            ASSERT_EQ(A, B) << "a run of " << Run << " after a block of " << Block;
+            for (int I = 0; I < 50; ++I) {
+                ASSERT_EQ(InPlace.Random(1000), Ahead.Random(1000));
+            }
+        }
+    }
+    EXPECT_EQ(InPlace.DrawCount(), Ahead.DrawCount());
+    EXPECT_THROW(TRandom Copy(Ahead), std::logic_error);
+    EXPECT_THROW(TRandom::Scripted({1}).DrawAhead(5), std::logic_error);
+}
+
 TEST(Random, RealStaysBelowOne) {
     TRandom Source = TRandom::Scripted({0xFFFFFFFFu, 0u});
     EXPECT_LT(Source.RandomReal(), 1.0);

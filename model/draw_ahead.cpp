@@ -1,0 +1,78 @@
+#include "draw_ahead.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kelvor {
+
+void TDrawAhead::Prepare(const std::mt19937& From, size_t Total) {
+    if (Maker.joinable()) {
+        Maker.join();
+    }
+    // What the last block made and nobody took goes first; the generator goes on after it.
+    const size_t Carried = Count - Taken;
+    if (Handed) {
+        Engine = From;
+    }
+    const size_t Wanted = std::max(Total, Carried);
+    if (Room < Wanted) {
+        auto Bigger = std::make_unique_for_overwrite<uint32_t[]>(Wanted);
+        std::copy_n(Block.get() + Taken, Carried, Bigger.get());
+        Block = std::move(Bigger);
+        Room = Wanted;
+    } else {
+        std::memmove(Block.get(), Block.get() + Taken, Carried * sizeof(uint32_t));
+    }
+    Count = Wanted;
+    Taken = 0;
+    Ready = Carried;
+    Made.store(Carried, std::memory_order_relaxed);
+    Handed = false;
+    Maker = std::jthread([this, Carried] {
+        constexpr size_t kBatch = 4096;
+        for (size_t I = Carried; I < Count; ++I) {
+            Block[I] = static_cast<uint32_t>(Engine());
+            if ((I + 1) % kBatch == 0) {
+                Made.store(I + 1, std::memory_order_release);
+                Made.notify_one();
+            }
+        }
+        Made.store(Count, std::memory_order_release);
+        Made.notify_one();
+    });
+}
+
+void TDrawAhead::Finish(std::mt19937& To) {
+    if (Handed) {
+        return;
+    }
+    if (Maker.joinable()) {
+        Maker.join();
+    }
+    To = Engine;
+    Handed = true;
+}
+
+void TDrawAhead::WaitForMore() {
+    Ready = Made.load(std::memory_order_acquire);
+    while (Ready == Taken) {
+        Made.wait(Ready, std::memory_order_acquire);
+        Ready = Made.load(std::memory_order_acquire);
+    }
+}
+
+size_t TDrawAhead::Take(std::span<uint32_t> Out) {
+    size_t Done = 0;
+    while (Done < Out.size() && Taken < Count) {
+        if (Taken == Ready) {
+            WaitForMore();
+        }
+        const size_t Now = std::min(Out.size() - Done, Ready - Taken);
+        std::copy_n(Block.get() + Taken, Now, Out.data() + Done);
+        Taken += Now;
+        Done += Now;
+    }
+    return Done;
+}
+
+}  // namespace kelvor
