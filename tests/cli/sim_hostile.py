@@ -8,11 +8,11 @@ import io
 import json
 import os
 import re
-import resource
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -20,10 +20,25 @@ SIM = sys.argv.pop(1)
 
 
 def run(args, timeout=300):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    result = subprocess.run([SIM, *args], capture_output=True, timeout=timeout)
-    peak_kib = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    return result, max(peak_kib, before)
+    """The finished run, and the peak resident memory of that one process in KiB (the
+    children's maxrss of getrusage would be the largest of every run so far)."""
+    process = subprocess.Popen([SIM, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    output = {}
+    readers = [threading.Thread(target=lambda name=name, pipe=pipe: output.__setitem__(name, pipe.read()))
+               for name, pipe in (("stdout", process.stdout), ("stderr", process.stderr))]
+    for reader in readers:
+        reader.start()
+    killer = threading.Timer(timeout, process.kill)
+    killer.start()
+    try:
+        _, status, usage = os.wait4(process.pid, 0)
+    finally:
+        killer.cancel()
+    for reader in readers:
+        reader.join()
+    process.returncode = os.waitstatus_to_exitcode(status)
+    result = subprocess.CompletedProcess(process.args, process.returncode, output["stdout"], output["stderr"])
+    return result, usage.ru_maxrss
 
 
 class Hostile(unittest.TestCase):
