@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bash_completion.h"
 #include "option_table_checks.h"
 #include "run_plan.h"
 
@@ -63,6 +64,19 @@ TEST(ListInWords, JoinsWithCommasAndTheLastWord) {
     EXPECT_EQ(ListInWords({"csv"}), "csv");
     EXPECT_EQ(ListInWords({"csv", "jsonl"}), "csv or jsonl");
     EXPECT_EQ(ListInWords({"table", "csv", "jsonl"}, "and"), "table, csv and jsonl");
+}
+
+TEST(BashCompletion, RefusesAWordTheScriptCouldNotHoldAsItIs) {
+    for (const char* Word : {"two words", "quote'", "$(x)", "a;b", "back\\slash"}) {
+        const TOptionTable Table{.Program = "prog",
+                                 .Groups = {{.Title = "All",
+                                             .Options = {{.Name = "--pick",
+                                                          .Value = "W",
+                                                          .Help = "pick",
+                                                          .Hint = {.Kind = TValueHint::EKind::Words,
+                                                                   .Words = {"fine", Word}}}}}}};
+        EXPECT_THROW(BashCompletion(Table), std::logic_error) << Word;
+    }
 }
 
 const checks::TParse<TRunPlan> Parse = [](const std::vector<std::string_view>& Args) {
