@@ -8,44 +8,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "choices.h"
 #include "model/run_file.h"
 #include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
 
-struct TFormatName {
-    std::string_view Name;
-    EFormat Format;
-};
-constexpr TFormatName kFormats[] = {
-    {"table", EFormat::Table}, {"csv", EFormat::Csv}, {"jsonl", EFormat::Jsonl}};
-
-std::vector<std::string> FormatNames() {
-    std::vector<std::string> Names;
-    for (const TFormatName& F : kFormats) {
-        Names.emplace_back(F.Name);
-    }
-    return Names;
-}
-
-std::string FormatName(EFormat Format) {
-    for (const TFormatName& F : kFormats) {
-        if (F.Format == Format) {
-            return std::string(F.Name);
-        }
-    }
-    return "";
-}
-
-EFormat ReadFormat(std::string_view Text) {
-    for (const TFormatName& F : kFormats) {
-        if (Text == F.Name) {
-            return F.Format;
-        }
-    }
-    throw TUsageError("--format must be " + ListInWords(FormatNames()) + ", not " +
-                      QuotedArgument(Text));
+const TChoices<EFormat>& Formats() {
+    static const TChoices<EFormat> Choices = {
+        {"table", EFormat::Table}, {"csv", EFormat::Csv}, {"jsonl", EFormat::Jsonl}};
+    return Choices;
 }
 
 constexpr std::string_view kBestCritter = "best";
@@ -74,9 +47,9 @@ TOptionTable MakeSimOptionTable() {
         EveryEntry(),
         {.Name = "--format",
          .Value = "F",
-         .Help = "the output's form: " + ListInWords(FormatNames()) + " (default " +
-                 FormatName(TRunPlan().Format) + ")",
-         .Hint = {.Kind = EKind::Words, .Words = FormatNames()}},
+         .Help = "the output's form: " + ListInWords(Formats().Words()) + " (default " +
+                 Formats().WordFor(TRunPlan().Format) + ")",
+         .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
         {.Name = "--dump",
          .Help = "every critter after start-up and after every cycle, tab-separated, instead "
                  "of statistics"},
@@ -183,7 +156,7 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
             Plan.Seed = ReadWhole<uint32_t>(Args.Value(), 0, std::numeric_limits<uint32_t>::max(),
                                             "--seed");
         } else if (Name == "--format") {
-            Plan.Format = ReadFormat(Args.Value());
+            Plan.Format = Formats().Read(Args.Value(), "--format");
         } else if (Name == "--lineage") {
             // The value is optional: "best", an index, or nothing for the best.
             const std::string_view Which = Args.OptionalValue([](std::string_view Next) {

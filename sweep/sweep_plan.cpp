@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "arguments.h"
+#include "choices.h"
 #include "terminal_text.h"
 
 namespace kelvor::sweep {
@@ -34,37 +35,10 @@ void ReadSeedRange(std::string_view Text, TSweepPlan& Plan) {
     Plan.Seeds = uint64_t{Last} - First + 1;
 }
 
-struct TFormatName {
-    std::string_view Name;
-    sim::EDialect Format;
-};
-constexpr TFormatName kFormats[] = {{"csv", sim::EDialect::Csv}, {"jsonl", sim::EDialect::Jsonl}};
-
-std::vector<std::string> FormatNames() {
-    std::vector<std::string> Names;
-    for (const TFormatName& F : kFormats) {
-        Names.emplace_back(F.Name);
-    }
-    return Names;
-}
-
-std::string FormatName(sim::EDialect Format) {
-    for (const TFormatName& F : kFormats) {
-        if (F.Format == Format) {
-            return std::string(F.Name);
-        }
-    }
-    return "";
-}
-
-sim::EDialect ReadFormat(std::string_view Text) {
-    for (const TFormatName& F : kFormats) {
-        if (Text == F.Name) {
-            return F.Format;
-        }
-    }
-    throw TUsageError("--format must be " + sim::ListInWords(FormatNames()) + ", not " +
-                      QuotedArgument(Text));
+const sim::TChoices<sim::EDialect>& Formats() {
+    static const sim::TChoices<sim::EDialect> Choices = {{"csv", sim::EDialect::Csv},
+                                                         {"jsonl", sim::EDialect::Jsonl}};
+    return Choices;
 }
 
 bool EndsWithNoCase(std::string_view Text, std::string_view End) {
@@ -164,9 +138,9 @@ sim::TOptionTable MakeSweepOptionTable() {
         sim::EveryEntry(),
         {.Name = "--format",
          .Value = "F",
-         .Help = "the table on standard output: " + sim::ListInWords(FormatNames()) + " (default " +
-                 FormatName(Defaults.Format) + ")",
-         .Hint = {.Kind = EKind::Words, .Words = FormatNames()}},
+         .Help = "the table on standard output: " + sim::ListInWords(Formats().Words()) +
+                 " (default " + Formats().WordFor(Defaults.Format) + ")",
+         .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
         {.Name = "--summary",
          .Value = "FILE",
          .Help = "write each run's and each condition's summary to FILE, in csv or jsonl as "
@@ -236,7 +210,7 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
         } else if (Name == "--jobs") {
             Plan.Jobs = ReadWhole<unsigned>(Args.Value(), 1, kMostJobs, "--jobs");
         } else if (Name == "--format") {
-            Plan.Format = ReadFormat(Args.Value());
+            Plan.Format = Formats().Read(Args.Value(), "--format");
         } else if (Name == "--summary") {
             Plan.SummaryFile = std::string(Args.Value());
             Plan.SummaryFormat = SummaryFormat(Plan.SummaryFile);
