@@ -5,6 +5,12 @@
 namespace kelvor::sim {
 namespace {
 
+// --at's actions as their text starts: what ReadEvent reads and what a shell offers.
+constexpr std::string_view kTargetAction = "target=";
+constexpr std::string_view kFoodAction = "food=";
+constexpr std::string_view kPlagueAction = "plague";
+constexpr std::string_view kTankAction = "tank=";
+
 TRunEvent ReadEvent(std::string_view Text) {
     const size_t Colon = Text.find(':');
     if (Colon == std::string_view::npos) {
@@ -15,17 +21,17 @@ TRunEvent ReadEvent(std::string_view Text) {
                                      "--at's cycle");
     const std::string_view Action = Text.substr(Colon + 1);
     const auto After = [&](std::string_view Prefix) { return Action.substr(Prefix.size()); };
-    if (Action == "plague") {
+    if (Action == kPlagueAction) {
         Event.Kind = TRunEvent::EKind::Plague;
-    } else if (Action.starts_with("target=")) {
+    } else if (Action.starts_with(kTargetAction)) {
         Event.Kind = TRunEvent::EKind::Target;
-        Event.Text = std::string(After("target="));
-    } else if (Action.starts_with("food=")) {
+        Event.Text = std::string(After(kTargetAction));
+    } else if (Action.starts_with(kFoodAction)) {
         Event.Kind = TRunEvent::EKind::Food;
-        Event.Text = std::string(After("food="));
-    } else if (Action.starts_with("tank=")) {
+        Event.Text = std::string(After(kFoodAction));
+    } else if (Action.starts_with(kTankAction)) {
         Event.Kind = TRunEvent::EKind::Tank;
-        ReadSize(After("tank="), Event.Width, Event.Height, "--at's tank");
+        ReadSize(After(kTankAction), Event.Width, Event.Height, "--at's tank");
     } else {
         throw TUsageError("unknown --at action " + QuotedArgument(Action) +
                           " (expected target=TEXT, food=TEXT, plague or tank=WxH)");
@@ -57,6 +63,46 @@ bool ReadRunOption(TArguments& Args, TRunOptions& Options) {
         return false;
     }
     return true;
+}
+
+std::vector<TOption> RunOptionEntries() {
+    const TRunOptions Defaults;
+    const std::string Tank =
+        std::to_string(Defaults.TankWidth) + "x" + std::to_string(Defaults.TankHeight);
+    return {
+        {.Name = "--cycles",
+         .Value = "N",
+         .Help = "cycles to run (default " + std::to_string(Defaults.Cycles) + ")"},
+        {.Name = "--target",
+         .Value = "TEXT",
+         .Help = "starting target, in which ? stands for any character outside Latin-1 "
+                 "(default \"" +
+                 Defaults.Target + "\")"},
+        {.Name = "--food",
+         .Value = "TEXT",
+         .Help = "starting food text, read as the food edit reads it: a whole number, in "
+                 "hexadecimal after $, x or 0x; any other text means " +
+                 std::to_string(kDefaultFood) + " (default " + Defaults.FoodText + ")"},
+        {.Name = "--tank", .Value = "WxH", .Help = "tank size in pixels (default " + Tank + ")"},
+        {.Name = "--at",
+         .Value = "C:ACTION",
+         .Help = "before cycle C (1 is before the first) do ACTION: target=TEXT, food=TEXT, "
+                 "plague or tank=WxH; repeatable, the events of one cycle taking effect in "
+                 "the order given",
+         .Hint = {.Kind = TValueHint::EKind::CycleThenWords,
+                  .Words = {std::string(kTargetAction), std::string(kFoodAction),
+                            std::string(kPlagueAction), std::string(kTankAction)}}},
+        {.Name = "--no-selection",
+         .Help = "every critter's energy term is its food share alone, as if all were at the "
+                 "average fitness; the same seed makes the same draws"},
+    };
+}
+
+TOption EveryEntry() {
+    return {.Name = "--every",
+            .Value = "K",
+            .Help = "a statistics row every K cycles, and one at the end of the run (default " +
+                    std::to_string(TRunOptions().Every) + ")"};
 }
 
 }  // namespace kelvor::sim

@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "kelvor/defaults.h"
 #include "model/run_event.h"
+#include "option_table.h"
 
 namespace kelvor::sim {
 
@@ -28,5 +29,11 @@ struct TRunOptions {
 // --tank, --at, --every, --no-selection), and says whether it was. Throws TUsageError for a
 // bad value.
 bool ReadRunOption(TArguments& Args, TRunOptions& Options);
+
+// The run options as both programs' help shows them, each defined once here: what the
+// simulation starts from and what happens on the way (--cycles, --target, --food, --tank,
+// --at, --no-selection), and --every, which each program lists with what it writes.
+std::vector<TOption> RunOptionEntries();
+TOption EveryEntry();
 
 }  // namespace kelvor::sim

@@ -6,24 +6,83 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
+#include "choices.h"
 #include "model/run_file.h"
 #include "terminal_text.h"
 
 namespace kelvor::sim {
 namespace {
 
-EFormat ReadFormat(std::string_view Text) {
-    if (Text == "table") {
-        return EFormat::Table;
+const TChoices<EFormat>& Formats() {
+    static const TChoices<EFormat> Choices = {
+        {"table", EFormat::Table}, {"csv", EFormat::Csv}, {"jsonl", EFormat::Jsonl}};
+    return Choices;
+}
+
+constexpr std::string_view kBestCritter = "best";
+
+TOptionTable MakeSimOptionTable() {
+    using EKind = TValueHint::EKind;
+    TOptionGroup Run{.Title = "The run"};
+    Run.Options.push_back(
+        {.Name = "--seed",
+         .Value = "N",
+         .Help = "seed of the random source, 0 to 4294967295 (default: from the clock, written "
+                 "to standard error as \"seed: N\")"});
+    for (TOption& Option : RunOptionEntries()) {
+        Run.Options.push_back(std::move(Option));
     }
-    if (Text == "csv") {
-        return EFormat::Csv;
-    }
-    if (Text == "jsonl") {
-        return EFormat::Jsonl;
-    }
-    throw TUsageError("--format must be table, csv or jsonl, not " + QuotedArgument(Text));
+    Run.Options.push_back(
+        {.Name = "--replay",
+         .Value = "FILE",
+         .Help = "run the run that kelvor saved in FILE (Save Run...): its seed, start and "
+                 "events, for as many cycles as it had run, or for --cycles; not with --seed, "
+                 "--target, --food, --tank or --at",
+         .Hint = {.Kind = EKind::Files, .Extensions = "kelvor-run"}});
+
+    TOptionGroup Written{.Title = "What is written"};
+    Written.Options = {
+        EveryEntry(),
+        {.Name = "--format",
+         .Value = "F",
+         .Help = "the output's form: " + ListInWords(Formats().Words()) + " (default " +
+                 Formats().WordFor(TRunPlan().Format) + ")",
+         .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
+        {.Name = "--dump",
+         .Help = "every critter after start-up and after every cycle, tab-separated, instead "
+                 "of statistics"},
+        {.Name = "--lineage",
+         .Value = std::string(kBestCritter) + "|I",
+         .ValueOptional = true,
+         .Help = "after the run, the line of descent of critter I, or of the oldest of the "
+                 "best (best, the default), from the seed, each change aligned against the "
+                 "target; with table or jsonl, without --dump",
+         .Hint = {.Kind = EKind::Words, .Words = {std::string(kBestCritter)}}},
+        {.Name = "--plot",
+         .Value = "FILE.svg",
+         .Help = "write an SVG chart of the run: average and best fitness, population, the "
+                 "target's length and the events",
+         .Hint = {.Kind = EKind::Files, .Extensions = "svg"}},
+    };
+
+    TOptionGroup Information{.Title = "Information"};
+    Information.Options = {
+        {.Name = "--help", .Short = "-h", .Help = "show this help and exit"},
+        {.Name = "--version", .Help = "show the version and exit"},
+    };
+
+    return {.Program = "kelvor-sim",
+            .Usages = {"[OPTION]...", "--replay FILE [OPTION]..."},
+            .Summary =
+                "Run the Kelvor simulation without windows and write what happens to "
+                "standard output.",
+            .Groups = {std::move(Run), std::move(Written), std::move(Information)},
+            .Closing =
+                "Every option also takes the form --name=value. Bad arguments, and a "
+                "run file that cannot be read, print one line \"kelvor-sim: ...\" to "
+                "standard error and exit with status 2."};
 }
 
 // A run file brings its own seed, start and events; --cycles may change how long it runs.
@@ -65,16 +124,25 @@ std::string ReadWholeFile(const std::string& Path) {
 
 }  // namespace
 
+const TOptionTable& SimOptionTable() {
+    static const TOptionTable Table = MakeSimOptionTable();
+    return Table;
+}
+
 TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
+    const TOptionTable& Table = SimOptionTable();
     TRunPlan Plan;
     TArguments Args(Arguments);
     std::vector<std::string_view> Given;
     while (Args.Next()) {
-        Given.push_back(Args.Name());
+        const std::string_view Name = Args.Name();
+        if (Table.Find(Name) == nullptr) {
+            throw TUsageError("unknown option " + QuotedArgument(Args.Given()) + " (see --help)");
+        }
+        Given.push_back(Name);
         if (ReadRunOption(Args, Plan)) {
             continue;
         }
-        const std::string_view Name = Args.Name();
         if (Name == "--help" || Name == "-h") {
             Args.Flag();
             Plan.Help = true;
@@ -88,14 +156,14 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
             Plan.Seed = ReadWhole<uint32_t>(Args.Value(), 0, std::numeric_limits<uint32_t>::max(),
                                             "--seed");
         } else if (Name == "--format") {
-            Plan.Format = ReadFormat(Args.Value());
+            Plan.Format = Formats().Read(Args.Value(), "--format");
         } else if (Name == "--lineage") {
             // The value is optional: "best", an index, or nothing for the best.
             const std::string_view Which = Args.OptionalValue([](std::string_view Next) {
-                                                   return Next == "best" || IsWhole(Next);
+                                                   return Next == kBestCritter || IsWhole(Next);
                                                })
-                                               .value_or("best");
-            if (Which != "best") {
+                                               .value_or(kBestCritter);
+            if (Which != kBestCritter) {
                 ReadWhole<uint32_t>(Which, 0, std::numeric_limits<uint32_t>::max(),
                                     "--lineage's index");
             }
@@ -111,7 +179,8 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
                 throw TUsageError("--replay needs a file name");
             }
         } else {
-            throw TUsageError("unknown option " + QuotedArgument(Args.Given()) + " (see --help)");
+            throw std::logic_error("kelvor-sim's option table has " + std::string(Name) +
+                                   ", which its parser does not read");
         }
     }
     if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {
@@ -148,34 +217,7 @@ void LoadReplay(TRunPlan& Plan) {
 }
 
 std::string UsageText() {
-    return R"(Usage: kelvor-sim [OPTION]...
-Run the Kelvor simulation without windows and write what happens to standard output.
-
-  --seed N           seed of the random source, 0..4294967295 (default: from the clock,
-                     written to standard error as "seed: N")
-  --cycles N         cycles to run (default 1000)
-  --target TEXT      starting target (default "Zuppel was wrong.")
-  --food TEXT        starting food text, read as the food edit reads it (default 80)
-  --tank WxH         tank size in pixels (default 643x344)
-  --at C:ACTION      before cycle C do ACTION: target=TEXT, food=TEXT, plague or tank=WxH;
-                     repeatable, applied in the order given
-  --every K          a statistics row every K cycles (default 1)
-  --format F         table, csv or jsonl (default table)
-  --dump             every critter after every cycle, tab-separated, instead of statistics
-  --no-selection     every critter's energy term is its food share alone, as if all were at
-                     the average fitness; the same seed makes the same draws
-  --lineage [best|I] after the run, the line of descent of critter I (default: the oldest of
-                     the best) from the seed, with each change aligned against the target
-  --plot FILE.svg    write a chart of the run: average and best fitness, and population
-  --replay FILE      run a run that kelvor saved: its seed, start and events, for as many
-                     cycles as it had (--cycles changes that); not with --seed, --target,
-                     --food, --tank or --at
-  -h, --help         show this help and exit
-  --version          show the version and exit
-
-Bad arguments, and a run file that cannot be read, print one line "kelvor-sim: ..." to
-standard error and exit with status 2.
-)";
+    return HelpText(SimOptionTable());
 }
 
 }  // namespace kelvor::sim

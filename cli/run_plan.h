@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "option_table.h"
 #include "run_options.h"
 
 namespace kelvor::sim {
@@ -30,13 +31,20 @@ struct TRunPlan : TRunOptions {
     bool Version = false;
 };
 
-// Reads the arguments after the program's name. Throws TUsageError.
+// kelvor-sim's options: the one list its help, its manual page, its shell completion and its
+// parser take them from.
+const TOptionTable& SimOptionTable();
+
+// Reads the arguments after the program's name. Throws TUsageError; a name the table lacks is
+// refused before anything else is made of it. Throws std::logic_error for an option of the
+// table that the parser does not read, a fault of the program.
 TRunPlan ParseCommandLine(const std::vector<std::string_view>& Args);
 
 // Reads the run file a plan names, if any, into it. Throws TUsageError, naming the file and
 // the line, when the file cannot be read or holds something that is not a run.
 void LoadReplay(TRunPlan& Plan);
 
+// --help: the table, laid out.
 std::string UsageText();
 
 }  // namespace kelvor::sim

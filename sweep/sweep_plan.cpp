@@ -4,8 +4,10 @@
 #include <cctype>
 #include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "arguments.h"
+#include "choices.h"
 #include "terminal_text.h"
 
 namespace kelvor::sweep {
@@ -33,14 +35,10 @@ void ReadSeedRange(std::string_view Text, TSweepPlan& Plan) {
     Plan.Seeds = uint64_t{Last} - First + 1;
 }
 
-sim::EDialect ReadFormat(std::string_view Text) {
-    if (Text == "csv") {
-        return sim::EDialect::Csv;
-    }
-    if (Text == "jsonl") {
-        return sim::EDialect::Jsonl;
-    }
-    throw TUsageError("--format must be csv or jsonl, not " + QuotedArgument(Text));
+const sim::TChoices<sim::EDialect>& Formats() {
+    static const sim::TChoices<sim::EDialect> Choices = {{"csv", sim::EDialect::Csv},
+                                                         {"jsonl", sim::EDialect::Jsonl}};
+    return Choices;
 }
 
 bool EndsWithNoCase(std::string_view Text, std::string_view End) {
@@ -90,14 +88,105 @@ void CheckGrid(const TSweepPlan& Plan, const std::set<std::string, std::less<>>&
     }
 }
 
+// What --vary's values start with, as a shell offers them.
+std::vector<std::string> VaryStems() {
+    std::vector<std::string> Stems;
+    for (const EParameter Parameter : {EParameter::Target, EParameter::Food, EParameter::Tank,
+                                       EParameter::Selection, EParameter::Cycles}) {
+        Stems.push_back(std::string(ParameterName(Parameter)) + "=");
+    }
+    return Stems;
+}
+
+sim::TOptionTable MakeSweepOptionTable() {
+    using EKind = sim::TValueHint::EKind;
+    const TSweepPlan Defaults;
+    sim::TOptionGroup Runs{.Title = "The runs"};
+    Runs.Options = {
+        {.Name = "--seeds",
+         .Value = "A..B",
+         .Help = "the seeds A to B (0 to " + std::to_string(kLastSeed) +
+                 "), each condition once with each (default " + std::to_string(Defaults.FirstSeed) +
+                 ".." + std::to_string(Defaults.FirstSeed + Defaults.Seeds - 1) + ")"},
+        {.Name = "--runs", .Value = "N", .Help = "N seeds, from --base-seed on"},
+        {.Name = "--base-seed",
+         .Value = "S",
+         .Help = "the first seed of --runs (default " + std::to_string(Defaults.FirstSeed) + ")"},
+        {.Name = "--vary",
+         .Value = "NAME=V1,V2,...",
+         .Help = "the values a parameter takes: target, food, tank (WxH), selection (on, off) "
+                 "or cycles; several --vary cross, the first the slowest to change; a varied "
+                 "parameter cannot be set by its own option too; write a comma inside a value "
+                 "as \\, and a backslash before a comma as \\\\",
+         .Hint = {.Kind = EKind::Words, .Words = VaryStems()}},
+        {.Name = "--until",
+         .Value = "CONDITION",
+         .Help = "end each run at the first cycle where best=target (a critter is the target "
+                 "exactly) or avg>=X (the average fitness is X or more; quote it, since the "
+                 "shell reads >)",
+         .Hint = {.Kind = EKind::Words, .Words = {"best=target"}}},
+        {.Name = "--jobs",
+         .Value = "N",
+         .Help = "runs side by side in each process, 1 to " + std::to_string(kMostJobs) +
+                 " (default: the cores the process may use, shared with the other MPI ranks "
+                 "on its machine)"},
+    };
+    sim::TOptionGroup Run{.Title = "kelvor-sim's run options, for every condition",
+                          .Options = sim::RunOptionEntries()};
+    sim::TOptionGroup Written{.Title = "What is written"};
+    Written.Options = {
+        sim::EveryEntry(),
+        {.Name = "--format",
+         .Value = "F",
+         .Help = "the table on standard output: " + sim::ListInWords(Formats().Words()) +
+                 " (default " + Formats().WordFor(Defaults.Format) + ")",
+         .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
+        {.Name = "--summary",
+         .Value = "FILE",
+         .Help = "write each run's and each condition's summary to FILE, in csv or jsonl as "
+                 "its extension says (.csv, .jsonl)",
+         .Hint = {.Kind = EKind::Files, .Extensions = "csv|jsonl"}},
+        {.Name = "--plot",
+         .Value = "FILE.svg",
+         .Help = "write a chart: each condition's mean average fitness over the cycles with "
+                 "its 95% interval, and with --until when each run met it; at most " +
+                 std::to_string(kMostPlotted) + " conditions",
+         .Hint = {.Kind = EKind::Files, .Extensions = "svg"}},
+    };
+    sim::TOptionGroup Information{.Title = "Information"};
+    Information.Options = {
+        {.Name = "--help", .Short = "-h", .Help = "show this help and exit"},
+        {.Name = "--version", .Help = "show the version and exit"},
+    };
+    return {.Program = "kelvor-sweep",
+            .Usages = {"[OPTION]..."},
+            .Summary =
+                "Run the Kelvor simulation many times, seeds crossed with varied "
+                "parameters, on every core (and under mpirun on every machine), and "
+                "write one table of every run's statistics.",
+            .Groups = {std::move(Runs), std::move(Run), std::move(Written), std::move(Information)},
+            .Closing =
+                "Every option also takes the form --name=value. Bad arguments print one "
+                "line \"kelvor-sweep: ...\" to standard error and exit with status 2."};
+}
+
 }  // namespace
 
+const sim::TOptionTable& SweepOptionTable() {
+    static const sim::TOptionTable Table = MakeSweepOptionTable();
+    return Table;
+}
+
 TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments) {
+    const sim::TOptionTable& Table = SweepOptionTable();
     TSweepPlan Plan;
     sim::TArguments Args(Arguments);
     std::set<std::string, std::less<>> Given;
     while (Args.Next()) {
         const std::string_view Name = Args.Name();
+        if (Table.Find(Name) == nullptr) {
+            throw TUsageError("unknown option " + QuotedArgument(Args.Given()) + " (see --help)");
+        }
         Given.emplace(Name);
         if (sim::ReadRunOption(Args, Plan.Run)) {
             continue;
@@ -121,7 +210,7 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
         } else if (Name == "--jobs") {
             Plan.Jobs = ReadWhole<unsigned>(Args.Value(), 1, kMostJobs, "--jobs");
         } else if (Name == "--format") {
-            Plan.Format = ReadFormat(Args.Value());
+            Plan.Format = Formats().Read(Args.Value(), "--format");
         } else if (Name == "--summary") {
             Plan.SummaryFile = std::string(Args.Value());
             Plan.SummaryFormat = SummaryFormat(Plan.SummaryFile);
@@ -131,7 +220,8 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
                 throw TUsageError("--plot needs a file name");
             }
         } else {
-            throw TUsageError("unknown option " + QuotedArgument(Args.Given()) + " (see --help)");
+            throw std::logic_error("kelvor-sweep's option table has " + std::string(Name) +
+                                   ", which its parser does not read");
         }
     }
     if (Given.contains("--seeds") && (Given.contains("--runs") || Given.contains("--base-seed"))) {
@@ -152,43 +242,7 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
 }
 
 std::string SweepUsageText() {
-    return R"(Usage: kelvor-sweep [OPTION]...
-Run the Kelvor simulation many times, seeds crossed with varied parameters, on every core
-(and under mpirun on every machine), and write one table of every run's statistics.
-
-The runs:
-  --seeds A..B       the seeds A to B, each condition once with each (default 1..10)
-  --runs N           N seeds from --base-seed on
-  --base-seed S      the first seed of --runs (default 1)
-  --vary NAME=V1,V2,...
-                     the values a parameter takes: target, food, tank (WxH), selection
-                     (on, off) or cycles; several --vary cross, the first the slowest to
-                     change; write a comma inside a value as \,
-  --until CONDITION  end each run at the first cycle where best=target (a critter is the
-                     target) or avg>=X (the average fitness is X or more)
-
-kelvor-sim's run options, for every condition:
-  --cycles N         cycles to run (default 1000)
-  --target TEXT      starting target (default "Zuppel was wrong.")
-  --food TEXT        starting food text, read as the food edit reads it (default 80)
-  --tank WxH         tank size in pixels (default 643x344)
-  --at C:ACTION      before cycle C do ACTION: target=TEXT, food=TEXT, plague or tank=WxH;
-                     repeatable, applied in the order given
-  --no-selection     every critter's energy term is its food share alone
-
-What is written:
-  --every K          a statistics row every K cycles, and at each run's end (default 1)
-  --format F         the table on standard output: csv or jsonl (default csv)
-  --summary FILE     each run's and each condition's summary, csv or jsonl by FILE's
-                     extension (.csv, .jsonl)
-  --plot FILE.svg    a chart: each condition's mean average fitness over the cycles with
-                     its 95% interval, and with --until when each run met it
-  --jobs N           runs side by side in each process (default: the cores it may use)
-  -h, --help         show this help and exit
-  --version          show the version and exit
-
-Bad arguments print one line "kelvor-sweep: ..." to standard error and exit with status 2.
-)";
+    return sim::HelpText(SweepOptionTable());
 }
 
 }  // namespace kelvor::sweep

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid.h"
+#include "option_table.h"
 #include "record_writer.h"
 #include "run_options.h"
 #include "until.h"
@@ -34,9 +35,16 @@ constexpr unsigned kMostJobs = 4096;
 // The most conditions --plot draws side by side.
 constexpr size_t kMostPlotted = 12;
 
-// Reads the arguments after the program's name. Throws TUsageError.
+// kelvor-sweep's options: the one list its help, its manual page, its shell completion and
+// its parser take them from. The run options are kelvor-sim's own entries.
+const sim::TOptionTable& SweepOptionTable();
+
+// Reads the arguments after the program's name. Throws TUsageError; a name the table lacks is
+// refused before anything else is made of it. Throws std::logic_error for an option of the
+// table that the parser does not read, a fault of the program.
 TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Args);
 
+// --help: the table, laid out.
 std::string SweepUsageText();
 
 }  // namespace kelvor::sweep

@@ -3,8 +3,8 @@
 # version and the dependencies dpkg-shlibdeps read off the binaries; the description given
 # once; lintian with no error or warning; the hardening of both programs and their stripping;
 # the machine-readable copyright file against LICENSE; the changelog against the package and
-# the metainfo; the files it holds; and that the kelvor-sim inside replays a run to the same
-# bytes as the build's own.
+# the metainfo; the files it holds; that its manual pages are the build's; and that the
+# kelvor-sim inside replays a run to the same bytes as the build's own.
 #   debian_package.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -47,6 +47,8 @@ for file in ./usr/bin/kelvor ./usr/bin/kelvor-sim ./usr/bin/kelvor-sweep \
             ./usr/share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             ./usr/share/metainfo/org.kelvor.Kelvor.metainfo.xml \
             ./usr/share/man/man1/kelvor.1.gz ./usr/share/man/man1/kelvor-sim.1.gz ./usr/share/man/man1/kelvor-sweep.1.gz \
+            ./usr/share/bash-completion/completions/kelvor ./usr/share/bash-completion/completions/kelvor-sim \
+            ./usr/share/bash-completion/completions/kelvor-sweep \
             ./usr/share/doc/kelvor/copyright ./usr/share/doc/kelvor/changelog.gz; do
     grep -qx "$file" <<<"$contents" || fail "package lacks $file"
 done
@@ -93,6 +95,12 @@ release_date=$(grep -o "<release version=\"$version\" date=\"[0-9-]*\"" \
 for size in 16 24; do
     file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kelvor.Kelvor.png" \
         | grep -q "^PNG image data, $size x $size," || fail "${size}x${size} icon"
+done
+
+# The manual pages help2man made from the package's own programs are the build's: the same
+# help, and dated by the release, not the day.
+for page in kelvor kelvor-sim kelvor-sweep; do
+    cmp "$root/usr/share/man/man1/$page.1.gz" "$build/data/$page.1.gz" || fail "packaged $page manual page differs"
 done
 
 # The hardened, stripped kelvor-sim replays a run to the byte as the build's own does.

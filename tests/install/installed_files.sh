@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what lands there as the desktop and a
 # user would: the menu entry and the software-centre record pass their validators, the icons
-# (drawn without text, the small ones the right size), manual pages, copyright file and
-# changelog are where they belong, and the installed kelvor-sim runs.
+# (drawn without text, the small ones the right size), manual pages, shell completion,
+# copyright file and changelog are where they belong, and the installed kelvor-sim runs.
 #   installed_files.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -19,6 +19,8 @@ for file in bin/kelvor bin/kelvor-sim bin/kelvor-sweep \
             share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png \
             share/metainfo/org.kelvor.Kelvor.metainfo.xml \
             share/man/man1/kelvor.1.gz share/man/man1/kelvor-sim.1.gz share/man/man1/kelvor-sweep.1.gz \
+            share/bash-completion/completions/kelvor share/bash-completion/completions/kelvor-sim \
+            share/bash-completion/completions/kelvor-sweep \
             share/doc/kelvor/copyright share/doc/kelvor/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
@@ -26,7 +28,7 @@ done
 desktop-file-validate "$prefix/share/applications/org.kelvor.Kelvor.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.kelvor.Kelvor.metainfo.xml" || fail "metainfo version"
-for page in kelvor-sim kelvor-sweep; do
+for page in kelvor kelvor-sim kelvor-sweep; do
     zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "Kelvor $version" || fail "$page manual page version"
 done
 # The icons are drawn with paths alone, so that no machine renders them in a fallback font.
