@@ -17,6 +17,9 @@ import time
 import unittest
 
 SIM = sys.argv.pop(1)
+# AddressSanitizer holds freed memory back for a while (256 MiB by default) and adds its own, so
+# under it a process's peak says nothing of the program's own needs.
+MEASURES_MEMORY = "ASAN_OPTIONS" not in os.environ
 
 
 def run(args, timeout=300):
@@ -51,7 +54,8 @@ class Hostile(unittest.TestCase):
         rows = [json.loads(line) for line in result.stdout.splitlines()]
         self.assertEqual(rows[-1]["cycle"], 60)
         self.assertLessEqual(rows[-1]["best_fitness"], len(target))
-        self.assertLess(peak, 200 * 1024, "more than 200 MiB for a long target")
+        if MEASURES_MEMORY:
+            self.assertLess(peak, 200 * 1024, "more than 200 MiB for a long target")
 
     def test_every_beyond_the_largest_cycles(self):
         result, _ = run(["--cycles", "9223372036854775807", "--every", "9223372036854775808"])
@@ -78,7 +82,8 @@ class Hostile(unittest.TestCase):
         rows = [json.loads(line) for line in result.stdout.splitlines()]
         self.assertEqual([r["cycle"] for r in rows], [0, 1000, 2000, 3000, 4000, 5000])
         self.assertEqual(rows[-1]["food"], 5000 % 300)
-        self.assertLess(peak, 200 * 1024)
+        if MEASURES_MEMORY:
+            self.assertLess(peak, 200 * 1024)
 
 
 FOREVER = ["--seed", "1", "--cycles", "9223372036854775807"]
