@@ -42,13 +42,12 @@ TStats TakeStats(const TSimulation& Sim) {
     S.Cycle = Sim.Cycles();
     S.Births = Sim.Births();
     S.Food = Sim.Food();
-    const TPop& Pop = Sim.Pop();
-    S.Population = static_cast<int64_t>(Pop.Count());
-    if (Pop.Count() > 0) {
-        const TCritter& Best = Pop.Items(Pop.OldestOfTheBest());
-        S.AvgFitness = Pop.FitnessSumInOrder() / static_cast<double>(Pop.Count());
-        S.BestFitness = Best.Fitness;
-        S.BestGenome = Best.Genome.Str();
+    const TPopSurvey Survey = Sim.Survey();
+    S.Population = static_cast<int64_t>(Survey.Count);
+    if (Survey.Count > 0) {
+        S.AvgFitness = Survey.AveFitness();
+        S.BestFitness = Survey.BestFitness;
+        S.BestGenome = Sim.Pop().Items(Survey.OldestOfTheBest).Genome.Str();
     }
     return S;
 }

@@ -20,6 +20,15 @@ void TCycleRules::Rescore(TPop& Pop, const TTargetScorer& Scorer) {
     }
 }
 
+TPopSurvey TCycleRules::Survey(const TPop& Pop) {
+    TPopSurvey S;
+    S.Count = Pop.Count();
+    S.FitnessSum = Pop.FitnessSumInOrder();
+    S.OldestOfTheBest = Pop.OldestOfTheBest();
+    S.BestFitness = S.Count == 0 ? 0.0 : Pop.Items(S.OldestOfTheBest).Fitness;
+    return S;
+}
+
 // The average fitness of everyone alive, summed from index 0.
 void AveragePhase(TCycleWorld& World, TCycleReport& Report) {
     World.Pop.UpdateFitness();

@@ -10,6 +10,8 @@ class TCycleRules final : public TCycleEngine {
 public:
     TCycleReport RunCycle(TCycleWorld& World) override;
     void Rescore(TPop& Pop, const TTargetScorer& Scorer) override;
+    // One pass from index 0.
+    TPopSurvey Survey(const TPop& Pop) override;
 };
 
 // The phases, in the order a cycle runs them.

@@ -1,10 +1,12 @@
 #include "fast_cycle.h"
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <vector>
 
 #include "cycle_rules.h"
+#include "exact_fitness_sum.h"
 
 namespace kelvor {
 
@@ -14,6 +16,58 @@ TCycleReport TFastCycle::RunCycle(TCycleWorld& World) {
     BirthsPhase(World, Report);
     FeedAndSettleDeaths(World, Report);
     return Report;
+}
+
+void TFastCycle::AveragePhase(TCycleWorld& World, TCycleReport& Report) {
+    World.Pop.UpdateFitness(Survey(World.Pop).FitnessSum);
+    Report.AveFitness = World.Pop.AveFitness;
+}
+
+TPopSurvey TFastCycle::Survey(const TPop& Pop) {
+    const std::span<const TCritter> Critters = Pop.All();
+    struct TPiece {
+        size_t Begin = 0;
+        TExactFitnessSum Sum;
+        double Best = 0.0;
+        size_t BestAt = 0;
+    };
+    std::vector<TPiece> Pieces;
+    std::mutex Lock;
+    Workers.ForEachPiece(Critters.size(), 65536, [&](size_t Begin, size_t End) {
+        TPiece Piece{Begin, {}, Critters[Begin].Fitness, Begin};
+        for (size_t I = Begin; I < End; ++I) {
+            const double F = Critters[I].Fitness;
+            Piece.Sum.Add(F);
+            if (F > Piece.Best) {
+                Piece.Best = F;
+                Piece.BestAt = I;
+            }
+        }
+        const std::lock_guard Guard(Lock);
+        Pieces.push_back(Piece);
+    });
+    std::sort(Pieces.begin(), Pieces.end(),
+              [](const TPiece& A, const TPiece& B) { return A.Begin < B.Begin; });
+    TExactFitnessSum Sum;
+    for (const TPiece& Piece : Pieces) {
+        Sum.Merge(Piece.Sum);
+    }
+    // Fitness that is not a plain multiple of one half (only a test makes such a value, NaN
+    // among them) is surveyed again in order, as the rules do.
+    if (!Sum.IsExact(Critters.size())) {
+        return TCycleRules().Survey(Pop);
+    }
+    TPopSurvey S;
+    S.Count = Critters.size();
+    S.FitnessSum = Sum.Sum();
+    for (const TPiece& Piece : Pieces) {
+        // A later piece has the best only when it beats the earlier ones: ties go to the oldest.
+        if (&Piece == &Pieces.front() || Piece.Best > S.BestFitness) {
+            S.BestFitness = Piece.Best;
+            S.OldestOfTheBest = Piece.BestAt;
+        }
+    }
+    return S;
 }
 
 void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {

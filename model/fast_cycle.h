@@ -11,6 +11,7 @@
 namespace kelvor {
 
 // The cycle with the rules' results in less time:
+// - the average fitness summed on every core, in pieces, exactly;
 // - newborns with a genome of their own are scored after the births phase, side by side on
 //   every core, and the average takes them in, in index order, once they are: a long target
 //   makes each score costly;
@@ -27,8 +28,11 @@ public:
     TCycleReport RunCycle(TCycleWorld& World) override;
     // On every core, and each genome once however many critters carry it.
     void Rescore(TPop& Pop, const TTargetScorer& Scorer) override;
+    // On every core: the sum is taken in pieces, exactly, which is the sum in index order.
+    TPopSurvey Survey(const TPop& Pop) override;
 
 private:
+    void AveragePhase(TCycleWorld& World, TCycleReport& Report);
     void BirthsPhase(TCycleWorld& World, TCycleReport& Report);
     void ScoreNewborns(TCycleWorld& World, size_t FirstNewborn);
     void FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report);

@@ -44,19 +44,10 @@ TRunSample SampleOf(const TSimulation& Sim) {
     TRunSample Sample;
     Sample.Cycle = Sim.Cycles();
     Sample.TargetLength = static_cast<int64_t>(Sim.Target().size());
-    const std::span<const TCritter> Living = Sim.Pop().All();
-    Sample.Population = static_cast<int64_t>(Living.size());
-    if (Living.empty()) {
-        return Sample;
-    }
-    double Sum = 0.0;
-    double Best = Living.front().Fitness;
-    for (const TCritter& C : Living) {
-        Sum += C.Fitness;
-        Best = std::max(Best, C.Fitness);
-    }
-    Sample.AvgFitness = Sum / static_cast<double>(Living.size());
-    Sample.BestFitness = Best;
+    const TPopSurvey Survey = Sim.Survey();
+    Sample.Population = static_cast<int64_t>(Survey.Count);
+    Sample.AvgFitness = Survey.AveFitness();
+    Sample.BestFitness = Survey.BestFitness;
     return Sample;
 }
 

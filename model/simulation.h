@@ -87,6 +87,8 @@ public:
     const std::string& Target() const { return Scorer.Target(); }
     int32_t Food() const { return FoodSupply; }
     const TPop& Pop() const { return Population; }
+    // The population's count, fitness sum and best, as they stand.
+    TPopSurvey Survey() const { return Engine->Survey(Population); }
     // For setting up a state by hand.
     TPop& Pop() { return Population; }
     TRandom& Random() { return Source; }

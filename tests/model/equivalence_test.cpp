@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -98,6 +99,13 @@ void ExpectSameCritters(const TPop& Rules, const TPop& Fast, int64_t Cycle) {
     }
 }
 
+void ExpectSameSurvey(const TPopSurvey& Rules, const TPopSurvey& Fast) {
+    ASSERT_EQ(Rules.Count, Fast.Count);
+    ASSERT_TRUE(SameDouble(Rules.FitnessSum, Fast.FitnessSum));
+    ASSERT_TRUE(SameDouble(Rules.BestFitness, Fast.BestFitness));
+    ASSERT_EQ(Rules.OldestOfTheBest, Fast.OldestOfTheBest);
+}
+
 void ExpectSameLines(const TSimulation& Rules, const TSimulation& Fast) {
     ASSERT_EQ(Rules.Ancestry()->LiveNodes(), Fast.Ancestry()->LiveNodes());
     for (size_t I = 0; I < Rules.Pop().Count(); I += 97) {
@@ -131,6 +139,7 @@ void RunBoth(const TRunSetup& Setup, int Cycles, size_t& Largest) {
         ASSERT_TRUE(SameDouble(Rules.Sim.Pop().AveFitness, Fast.Sim.Pop().AveFitness));
         ASSERT_EQ(Rules.Sim.Random().DrawCount(), Fast.Sim.Random().DrawCount());
         ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
+        ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
         if (Setup.Ancestry) {
             ExpectSameLines(Rules.Sim, Fast.Sim);
         }
@@ -146,6 +155,48 @@ TEST(Equivalence, TheFastEngineGivesTheRulesResultsOverManySchedules) {
     }
     // The schedules reach the thousands, where the fast engine's storage moves and grows.
     EXPECT_GT(Largest, 2000u);
+}
+
+TEST(Equivalence, TheSurveyOfFitnessOfAnyKindIsTheOneTakenInOrder) {
+    // Values no cycle makes, which the fast survey cannot sum in pieces: it must notice, and
+    // give what summing from index 0 gives. And a population large enough to be cut in pieces,
+    // with the best twice, in two pieces.
+    for (const double Odd : {0.1, 1e300, std::nan(""), 3.0e9, 7.5}) {
+        TWorld Rules({3}, ECycleForm::Rules);
+        TWorld Fast({3}, ECycleForm::Fast);
+        for (TWorld* W : {&Rules, &Fast}) {
+            TRandom Setup(4);
+            const TTargetScorer Scorer(W->Sim.Target());
+            for (int I = 0; I < 200'000; ++I) {
+                W->Sim.Pop().AddCritter("a", 1.0, {Setup, W->Tank, Scorer});
+            }
+            TPop& Pop = W->Sim.Pop();
+            Pop.Items(10).Fitness = 1.0e16;
+            Pop.Items(150'000).Fitness = Odd;
+            Pop.Items(150'001).Fitness = -1.0e16;
+            Pop.Items(190'000).Fitness = 0.3 + Odd;
+        }
+        const TPopSurvey R = Rules.Sim.Survey();
+        const TPopSurvey F = Fast.Sim.Survey();
+        EXPECT_EQ(std::isnan(R.FitnessSum), std::isnan(F.FitnessSum)) << Odd;
+        if (!std::isnan(R.FitnessSum)) {
+            EXPECT_TRUE(SameDouble(R.FitnessSum, F.FitnessSum)) << Odd;
+        }
+        EXPECT_EQ(R.OldestOfTheBest, F.OldestOfTheBest) << Odd;
+    }
+    TWorld Rules({3}, ECycleForm::Rules);
+    TWorld Fast({3}, ECycleForm::Fast);
+    for (TWorld* W : {&Rules, &Fast}) {
+        TRandom Setup(4);
+        const TTargetScorer Scorer(W->Sim.Target());
+        for (int I = 0; I < 300'000; ++I) {
+            W->Sim.Pop().AddCritter(I % 3 == 0 ? "Zup" : "a", 1.0, {Setup, W->Tank, Scorer});
+        }
+        W->Sim.Pop().Items(200'000).Fitness = 17.0;
+        W->Sim.Pop().Items(100'000).Fitness = 17.0;
+    }
+    ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
+    EXPECT_EQ(Fast.Sim.Survey().OldestOfTheBest, 100'000u);
 }
 
 TEST(Equivalence, AtTheCeilingToo) {
