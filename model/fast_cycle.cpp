@@ -24,7 +24,13 @@ void TFastCycle::AveragePhase(TCycleWorld& World, TCycleReport& Report) {
 }
 
 TPopSurvey TFastCycle::Survey(const TPop& Pop) {
+    // Pieces pay once each is large enough to outweigh waking a thread for it; below that, one
+    // plain pass in order.
+    constexpr size_t kPiece = 65536;
     const std::span<const TCritter> Critters = Pop.All();
+    if (Critters.size() < 2 * kPiece || Workers.Count() == 1) {
+        return TCycleRules().Survey(Pop);
+    }
     struct TPiece {
         size_t Begin = 0;
         TExactFitnessSum Sum;
@@ -33,7 +39,7 @@ TPopSurvey TFastCycle::Survey(const TPop& Pop) {
     };
     std::vector<TPiece> Pieces;
     std::mutex Lock;
-    Workers.ForEachPiece(Critters.size(), 65536, [&](size_t Begin, size_t End) {
+    Workers.ForEachPiece(Critters.size(), kPiece, [&](size_t Begin, size_t End) {
         TPiece Piece{Begin, {}, Critters[Begin].Fitness, Begin};
         for (size_t I = Begin; I < End; ++I) {
             const double F = Critters[I].Fitness;
