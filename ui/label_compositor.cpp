@@ -173,7 +173,9 @@ void TLabelCompositor::Paint(const TTankCanvas& Canvas, const TTankBackground& B
 void TLabelCompositor::Select(std::span<const kelvor::TCritter> Critters, size_t Begin, size_t End,
                               bool Filtered, const TTankCanvas& Canvas) {
     const size_t Length = End - Begin;
-    const size_t Pieces = std::clamp<size_t>(Length / kLeastPiece, 1, BandList.size());
+    // As many pieces as bands at most: painting in one piece looks in one piece too.
+    const size_t Pieces =
+        std::clamp<size_t>(Length / kLeastPiece, 1, std::max<size_t>(BandList.size(), 1));
     if (Selected.size() < Pieces) {
         Selected.resize(Pieces);
     }

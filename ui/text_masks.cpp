@@ -8,12 +8,6 @@ namespace {
 // A text no label has shown for this many frames is forgotten, and rendered anew if it shows
 // again.
 constexpr uint64_t kLifetime = 64;
-// What the cache may hold at the picture's scale 1, whatever the texts' lengths: at the
-// ceiling it keeps about seven megabytes of texts a few letters long. Past this the texts
-// shown longest ago go first.
-constexpr size_t kBudgetAtScale1 = 8u << 20;
-// The pool is compacted once this share of it is held by forgotten texts.
-constexpr size_t kDeadShare = 3;  // one third
 
 }  // namespace
 
@@ -23,6 +17,11 @@ TTextMasks::~TTextMasks() = default;
 
 size_t TTextMasks::THash::operator()(const TKeyView& K) const {
     return std::hash<std::string_view>{}(K.Text) ^ (size_t{K.Face} * 0x9E3779B97F4A7C15u);
+}
+
+size_t TTextMasks::Budget(int Scale) {
+    // At the ceiling the cache keeps about seven megabytes of texts a few letters long.
+    return (size_t{8} << 20) * static_cast<size_t>(Scale) * static_cast<size_t>(Scale);
 }
 
 uint32_t TTextMasks::FaceCode(kelvor::TLabelFont Face) {
@@ -128,9 +127,10 @@ void TTextMasks::EndFrame() {
             It = Next;
         }
     }
-    ForgetBeyond(kBudgetAtScale1 * static_cast<size_t>(Scale) * static_cast<size_t>(Scale));
+    ForgetBeyond(Budget(Scale));
+    // Compacted once a third of the pool is held by forgotten texts.
     const size_t Dead = Storage.size() - LiveBytes;
-    if (Dead > (64u << 10) && Dead * kDeadShare > Storage.size()) {
+    if (Dead > (64u << 10) && Dead * 3 > Storage.size()) {
         Compact();
     }
 }

@@ -20,7 +20,7 @@
 // all the labels that show it in the same face, and kept while labels keep showing it.
 //
 // At the population ceiling labels are a few letters long, and thousands of critters share
-// each text though their genomes were made apart: keyed by text, a few hundred renders a frame
+// each text though their genomes were made apart: keyed by text, about 160 renders a frame
 // serve four thousand labels. The coverage of every text lies in one pool that is compacted
 // as texts are forgotten, so that a cache whose texts come and go in every size keeps one
 // block of memory instead of scattering small ones through the heap.
@@ -48,6 +48,10 @@ public:
     // Ends the frame: texts unused for a while are forgotten, and the pool gives back what
     // they held.
     void EndFrame();
+
+    // Coverage bytes kept past the end of a frame at Scale, whatever the texts' lengths; past
+    // this the texts shown longest ago go first.
+    static size_t Budget(int Scale);
 
     size_t Count() const { return Masks.size(); }
     // Bytes of coverage held for the texts kept, and what the pool has reserved.

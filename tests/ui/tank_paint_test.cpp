@@ -1,14 +1,18 @@
 // The tank on a screen of two device pixels a logical pixel, as QT_SCALE_FACTOR=2 makes it,
-// and the memory the panel keeps as the tank grows and shrinks.
+// and the memory the panel keeps: as the tank grows and shrinks, and for the texts it renders.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QtGlobal>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kelvor_application.h"
 #include "program.h"
 #include "tank_panel.h"
+#include "text_masks.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -136,6 +140,48 @@ TEST_F(TankPainting, AHugeTankGivesItsBuffersBackWhenMadeSmall) {
     EXPECT_LE(Tank->compositor().BufferBytes(), 2 * SmallBuffers + 64 * 1024);
     // The window's backing store holds the picture; the panel keeps none of its own.
     EXPECT_EQ(Tank->ownPictureBytes(), 0u);
+}
+
+TEST(TextMasks, GenomesOfOneTextShareOneRendering) {
+    TTextMasks Masks([](const kelvor::TLabelFont&) { return TahomaFont(12); });
+    Masks.BeginFrame(2);
+    std::vector<kelvor::TGenome> Genomes;
+    for (uint64_t Key = 1; Key <= 50; ++Key) {
+        Genomes.emplace_back("Zuppel", Key);
+    }
+    for (const kelvor::TGenome& Genome : Genomes) {
+        const TTextMasks::TMask Mask = Masks.Of(Genome, kelvor::kCritterFont, 40, 15);
+        EXPECT_EQ(Mask.Width, 80);
+        EXPECT_EQ(Mask.Height, 30);
+    }
+    EXPECT_EQ(Masks.Count(), 1u);
+    EXPECT_EQ(Masks.Renders(), 1u);
+    // Another face is another picture of the text.
+    Masks.Of(Genomes[0], kelvor::TLabelFont{}, 36, 14);
+    EXPECT_EQ(Masks.Count(), 2u);
+    Masks.EndFrame();
+}
+
+// Genomes lengthen slowly at the ceiling; the texts kept must not grow with them.
+TEST(TextMasks, EverLongerTextsStayWithinTheBudget) {
+    TTextMasks Masks([](const kelvor::TLabelFont&) { return TahomaFont(12); });
+    size_t MostReserved = 0;
+    uint64_t Key = 0;
+    for (int Frame = 0; Frame < 150; ++Frame) {
+        Masks.BeginFrame(1);
+        const int Length = 1 + Frame / 3;
+        std::vector<kelvor::TGenome> Genomes;
+        for (int I = 0; I < 200; ++I) {
+            ++Key;
+            Genomes.emplace_back(std::to_string(Key) + std::string(Length, 'x'), Key);
+            Masks.Of(Genomes.back(), kelvor::kCritterFont, 10 * Length, 16);
+        }
+        Masks.EndFrame();
+        ASSERT_LE(Masks.Bytes(), TTextMasks::Budget(1)) << "frame " << Frame;
+        MostReserved = std::max(MostReserved, Masks.ReservedBytes());
+    }
+    // The pool grows by doubling and is compacted once a third is dead.
+    EXPECT_LE(MostReserved, 4 * TTextMasks::Budget(1));
 }
 
 }  // namespace
