@@ -62,7 +62,7 @@ TTextMasks::TMask TTextMasks::Of(const kelvor::TGenome& Genome, kelvor::TLabelFo
         Render(Entry, Text, Face);
     }
     Entry.LastUsed = Frame;
-    LastGenome = &Genome;
+    LastGenome = Genome;
     LastFace = Code;
     LastEntry = &Entry;
     return Entry.Mask;
@@ -118,6 +118,7 @@ void TTextMasks::EndFrame() {
     Painter.reset();
     Scratch = QImage();
     LastEntry = nullptr;
+    LastGenome.reset();
     if (Frame % 8 == 0) {
         for (auto It = Masks.begin(); It != Masks.end();) {
             const auto Next = std::next(It);

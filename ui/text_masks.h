@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +42,7 @@ public:
     // forgotten.
     void BeginFrame(int Scale);
     // The coverage of Genome's text in Face, in a box of Width x Height logical pixels (its
-    // extent). Genome must live until the frame ends.
+    // extent).
     TMask Of(const kelvor::TGenome& Genome, kelvor::TLabelFont Face, int Width, int Height);
     // Valid until the next Of or EndFrame.
     const uint8_t* Pool() const { return Storage.data(); }
@@ -105,8 +106,9 @@ private:
     uint64_t Frame = 0;
     uint64_t RenderCount = 0;
     // Children lie next to their parents and share their genome, so the text asked for is
-    // often the last one; that is known without reading the genome.
-    const kelvor::TGenome* LastGenome = nullptr;
+    // often the last one; that is known without reading the genome. The cache holds on to it
+    // until the frame ends, so that its bytes cannot be another genome's meanwhile.
+    std::optional<kelvor::TGenome> LastGenome;
     uint32_t LastFace = 0;
     TEntry* LastEntry = nullptr;  // node addresses stay put until an erase
 
