@@ -30,13 +30,24 @@ uint32_t TTextMasks::FaceCode(kelvor::TLabelFont Face) {
 
 void TTextMasks::BeginFrame(int NewScale) {
     ++Frame;
-    if (NewScale != Scale) {
+    if (NewScale != Scale || Storage.capacity() == 0) {
         Masks.clear();
         Storage.clear();
         LiveBytes = 0;
         LastEntry = nullptr;
         Scale = NewScale;
+        Reserve();
     }
+}
+
+// The pool takes at once what the budget lets it fill, and its pages become resident only
+// as texts fill them. Grown by doubling instead, it moved at every doubling, and the blocks
+// it left behind stayed in the heap.
+void TTextMasks::Reserve() {
+    std::vector<uint8_t> Fresh;
+    Fresh.reserve(std::max(2 * Budget(Scale), Storage.size()));
+    Fresh.assign(Storage.begin(), Storage.end());
+    Storage.swap(Fresh);
 }
 
 TTextMasks::TMask TTextMasks::Of(const kelvor::TGenome& Genome, kelvor::TLabelFont Face, int Width,
@@ -161,8 +172,7 @@ void TTextMasks::ForgetBeyond(size_t Budget) {
     }
 }
 
-// Moves the texts kept down over the space of those forgotten, in the order they lie, and
-// hands back the pool's spare room once it is mostly spare.
+// Moves the texts kept down over the space of those forgotten, in the order they lie.
 void TTextMasks::Compact() {
     std::vector<TEntry*> ByOffset;
     ByOffset.reserve(Masks.size());
@@ -181,7 +191,9 @@ void TTextMasks::Compact() {
         End += Bytes;
     }
     Storage.resize(End);
-    if (Storage.capacity() > 2 * End + (1u << 20)) {
-        Storage.shrink_to_fit();
+    // A frame that needed more than the budget, as a huge tank's can, grew the pool past what
+    // it was given; that is handed back once the texts fit again.
+    if (Storage.capacity() > 2 * Budget(Scale) && End <= Budget(Scale)) {
+        Reserve();
     }
 }

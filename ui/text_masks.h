@@ -97,6 +97,7 @@ private:
     void Forget(TMap::iterator Entry);
     void ForgetBeyond(size_t Budget);
     void Compact();
+    void Reserve();
 
     TFontOf FontOf;
     TMap Masks;
