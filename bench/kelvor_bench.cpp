@@ -144,11 +144,14 @@ BENCHMARK(BM_DrawFloor)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+// A repaint of a grown population as the screen gets it, in one piece or in two bands side
+// by side; the time is the wall clock's, the CPU time that of every thread of the process.
 void BM_TankPaint(benchmark::State& State) {
     TFixture& F = GrownInPanel(static_cast<size_t>(State.range(0)));
-    QImage Image(kTankWidth, kTankHeight, QImage::Format_RGB32);
+    const TTankRendering How{.Scale = 1, .Bands = static_cast<int>(State.range(1))};
+    QImage Image;
     for (auto _ : State) {
-        F.Panel->renderTank(Image);
+        F.Panel->renderTank(Image, How);
     }
     SetPopulationCounters(State, *F.Grown.Sim);
     State.counters["drawn"] = static_cast<double>(F.Panel->compositor().LabelsDrawn());
@@ -156,9 +159,10 @@ void BM_TankPaint(benchmark::State& State) {
 }
 BENCHMARK(BM_TankPaint)
     ->ComputeStatistics("min", Fastest)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgsProduct({{10000, 100000, 1000000}, {1, 2}})
+    ->ArgNames({"", "bands"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 std::string TargetOfLength(size_t Length, char Variant) {

@@ -1,18 +1,22 @@
 #include "label_compositor.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string>
+#include <thread>
 
 #include "colours.h"
 
 namespace {
 
 constexpr QRgb kNavy = ToRgb(kelvor::clNavy);
-// Texts that no paint has shown for this many frames are rendered anew when next needed.
-constexpr uint64_t kMaskLifetime = 64;
+// The newest labels come first in a chunk of their own: they cover most of the tank. Chunks
+// then double, each looked at against the tiles its elders left open.
+constexpr size_t kFirstChunk = 512;
+// A chunk looked at without the table lists every label in it; this bounds that list.
+constexpr size_t kLongestUnfilteredChunk = 65536;
+// Waking a thread pays for looking at this many critters or more.
+constexpr size_t kLeastPiece = 32768;
 
 // The text's colour over navy at a glyph's coverage, red and blue blended in one multiply and
 // green in another; for one pixel, or for four lanes of a vector alike.
@@ -33,8 +37,9 @@ inline TPixels4 Shade4(QRgb Color, const uint8_t* Coverage) {
     return Blend(Color, TPixels4{Coverage[0], Coverage[1], Coverage[2], Coverage[3]});
 }
 
-// Shades the pixels of one 64-pixel word of a row where Free has its bits. Free pixels come
-// in runs, most of them short; each run goes four pixels at a time.
+// Shades the pixels of one 64-pixel word of a row where Free has its bits, from the coverage
+// of those pixels. Free pixels come in runs, most of them short; each run goes four pixels
+// at a time.
 void ShadeRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free, QRgb Color) {
     while (Free != 0) {
         const int Start = std::countr_zero(Free);
@@ -53,8 +58,7 @@ void ShadeRuns(QRgb* Pixels, const uint8_t* Coverage, uint64_t Free, QRgb Color)
     }
 }
 
-// The bits From..To-1 of a word, for 0 <= From < To <= 64; without a branch, since the
-// tests of whether a label is hidden run for every critter.
+// The bits From..To-1 of a word, for 0 <= From < To <= 64.
 inline uint64_t BitsBetween(int From, int To) {
     return (~uint64_t{0} >> (64 - To)) & (~uint64_t{0} << From);
 }
@@ -68,152 +72,242 @@ inline uint64_t FullBytes(uint64_t Word) {
     return ((Ones & 0x0101010101010101) * 0x0102040810204080) >> 56;
 }
 
+// A buffer twice as large as a frame needed is given back, so that a tank made small again
+// does not keep what a large one took.
+template <class T>
+void KeepAtMost(std::vector<T>& Buffer, size_t Needed) {
+    if (Buffer.capacity() > 2 * Needed + 4096 / sizeof(T)) {
+        std::vector<T>().swap(Buffer);
+        Buffer.reserve(Needed);
+    }
+}
+
 }  // namespace
 
-// A mask of a genome's text serves a label of the same face and extent; the colour is applied
-// when drawing.
-bool TLabelCompositor::Fits(const TMask& Mask, const kelvor::TCritterLabel& Label) {
-    return Mask.Rendered && kelvor::SameFace(Mask.Font, Label.Font) && Mask.Width == Label.Width &&
-           Mask.Height == Label.Height;
+TLabelCompositor::TLabelCompositor(TFontOf FontOf, unsigned Threads)
+    : Masks(std::move(FontOf)), Workers(std::max(1u, Threads)) {}
+
+unsigned TLabelCompositor::DefaultThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
 }
 
-const TLabelCompositor::TMask& TLabelCompositor::MaskOf(const kelvor::TCritter& Critter) {
-    const uint64_t Key = Critter.Genome.Key();
-    // Children lie next to their parents in the population and share their genome, so the
-    // mask asked for is often the last one.
-    if (Key == LastKey && LastMask != nullptr && Fits(*LastMask, Critter.Label)) {
-        LastMask->LastUsed = Frame;
-        return *LastMask;
-    }
-    TMask& Mask = Masks[Key];
-    LastKey = Key;
-    LastMask = &Mask;
-    const kelvor::TCritterLabel& L = Critter.Label;
-    if (!Fits(Mask, L)) {
-        const std::string_view Text = Critter.Genome.View();
-        Mask.Rendered = true;
-        Mask.Font = L.Font;
-        Mask.Width = std::max<int>(L.Width, 0);
-        Mask.Height = std::max<int>(L.Height, 0);
-        Mask.Coverage.assign(static_cast<size_t>(Mask.Width) * Mask.Height, 0);
-        if (Mask.Width > 0 && Mask.Height > 0) {
-            QImage Glyphs(Mask.Width, Mask.Height, QImage::Format_RGB32);
-            Glyphs.fill(Qt::black);
-            QPainter Painter(&Glyphs);
-            Painter.setFont(FontOf(L.Font));
-            Painter.setPen(Qt::white);
-            Painter.drawText(Glyphs.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())));
-            Painter.end();
-            for (int Y = 0; Y < Mask.Height; ++Y) {
-                const auto* Row = reinterpret_cast<const QRgb*>(Glyphs.constScanLine(Y));
-                for (int X = 0; X < Mask.Width; ++X) {
-                    Mask.Coverage[static_cast<size_t>(Y) * Mask.Width + X] =
-                        static_cast<uint8_t>(qGreen(Row[X]));
-                }
-            }
-        }
-    }
-    Mask.LastUsed = Frame;
-    return Mask;
-}
-
-void TLabelCompositor::ForgetUnusedMasks() {
-    if (Frame % kMaskLifetime != 0) {
-        return;
-    }
-    std::erase_if(
-        Masks, [this](const auto& Entry) { return Frame - Entry.second.LastUsed > kMaskLifetime; });
-    LastKey = 0;
-    LastMask = nullptr;
-}
-
-void TLabelCompositor::Paint(QImage& Image, const kelvor::TPop& Pop) {
-    ++Frame;
-    ForgetUnusedMasks();
-    WordsPerRow = (Image.width() + 63) / 64;
-    Covered.assign(static_cast<size_t>(WordsPerRow) * Image.height(), 0);
+void TLabelCompositor::Layout(const TTankCanvas& Canvas, int Bands) {
+    const int Width = Canvas.Width();
+    CanvasHeight = Canvas.Height();
+    WordsPerRow = (Width + 63) / 64;
+    Covered.assign(static_cast<size_t>(WordsPerRow) * CanvasHeight, 0);
     // Pixels past the right edge count as taken, so that the tiles there can fill.
-    if (Image.width() % 64 != 0) {
-        for (int Y = 0; Y < Image.height(); ++Y) {
+    if (Width % 64 != 0) {
+        for (int Y = 0; Y < CanvasHeight; ++Y) {
             Covered[static_cast<size_t>(Y) * WordsPerRow + WordsPerRow - 1] =
-                ~BitsBetween(0, Image.width() % 64);
+                ~BitsBetween(0, Width % 64);
         }
     }
-    TileColumns = (Image.width() + kTileSize - 1) >> kTileShift;
+    TileColumns = (Width + kTileSize - 1) >> kTileShift;
     TileWordsPerRow = (TileColumns + 63) / 64;
-    TileRows = (Image.height() + kTileSize - 1) >> kTileShift;
+    TileRows = (CanvasHeight + kTileSize - 1) >> kTileShift;
     FullTiles.assign(static_cast<size_t>(TileWordsPerRow) * TileRows, 0);
-    FullTileCount = 0;
-    TileCount = TileColumns * TileRows;
-    const TCanvas Canvas = CanvasOf(Image);
+    OpenTiles.clear();
+    // Bands of whole tile rows, so that no tile is shared.
+    const int Wanted = Bands > 0 ? Bands : static_cast<int>(Workers.Count());
+    const int BandTileRows = std::max(1, (TileRows + Wanted - 1) / std::max(Wanted, 1));
+    BandList.resize(static_cast<size_t>((TileRows + BandTileRows - 1) / BandTileRows));
+    for (size_t B = 0; B < BandList.size(); ++B) {
+        TBand& Band = BandList[B];
+        const int FirstTileRow = static_cast<int>(B) * BandTileRows;
+        const int EndTileRow = std::min(FirstTileRow + BandTileRows, TileRows);
+        Band.Y0 = FirstTileRow << kTileShift;
+        Band.Y1 = std::min(EndTileRow << kTileShift, CanvasHeight);
+        Band.FullTiles = 0;
+        Band.Tiles = (EndTileRow - FirstTileRow) * TileColumns;
+    }
+}
+
+bool TLabelCompositor::AllBandsFull() const {
+    return std::all_of(BandList.begin(), BandList.end(), [](const TBand& B) { return B.Full(); });
+}
+
+void TLabelCompositor::Paint(const TTankCanvas& Canvas, const TTankBackground& Background,
+                             const kelvor::TPop& Pop, int Bands) {
+    Masks.BeginFrame(Canvas.Scale);
+    Layout(Canvas, Bands);
+    const size_t BandCount = BandList.size();
+    Workers.ForEachPiece(BandCount, 1, [&](size_t Begin, size_t End) {
+        for (size_t B = Begin; B < End; ++B) {
+            Background.Paint(Canvas, BandList[B].Y0, BandList[B].Y1);
+        }
+    });
     const auto Critters = Pop.All();
     Drawn = 0;
-    size_t I = Critters.size();
-    while (I-- > 0 && FullTileCount < TileCount) {
-        PaintUncovered(Canvas, Critters[I]);
-    }
-    Visited = Critters.size() - I - 1;
-}
-
-TLabelCompositor::TCanvas TLabelCompositor::CanvasOf(QImage& Image) {
-    return {Image.bits(), Image.bytesPerLine(), Image.width(), Image.height()};
-}
-
-void TLabelCompositor::PaintUncovered(const TCanvas& Canvas, const kelvor::TCritter& Critter) {
-    const kelvor::TCritterLabel& L = Critter.Label;
-    const int X0 = std::max(L.Left, 0);
-    const int Y0 = std::max(L.Top, 0);
-    const int X1 = static_cast<int>(std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width));
-    const int Y1 = static_cast<int>(std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height));
-    if (X0 >= X1 || Y0 >= Y1 || TilesFull(X0, Y0, X1, Y1)) {
-        return;
-    }
-    const TMask* Mask = nullptr;
-    const QRgb Color = ToRgb(L.Font.Color);
-    // Word by word, then row by row: which pixels of a word lie in the label is the same on
-    // every row.
-    for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
-        const uint64_t InLabel = BitsBetween(std::max(X0 - W * 64, 0), std::min(X1 - W * 64, 64));
-        for (int Y = Y0; Y < Y1; ++Y) {
-            uint64_t& Taken = Covered[static_cast<size_t>(Y) * WordsPerRow + W];
-            const uint64_t Free = InLabel & ~Taken;
-            if (Free == 0) {
-                continue;
+    MostDraws = 0;
+    MostSelected = 0;
+    size_t End = Critters.size();
+    size_t Chunk = kFirstChunk;
+    bool Filtered = false;
+    while (End > 0 && !AllBandsFull()) {
+        const size_t Begin = End - std::min(End, Chunk);
+        Select(Critters, Begin, End, Filtered, Canvas);
+        Prepare(Critters, Canvas);
+        Workers.ForEachPiece(BandCount, 1, [&](size_t First, size_t Last) {
+            for (size_t B = First; B < Last; ++B) {
+                PaintBand(BandList[B], Canvas);
             }
-            if (Mask == nullptr) {
-                Mask = &MaskOf(Critter);
-            }
-            Taken |= Free;
-            // Pixels and coverage are addressed from locals: a store to a pixel might otherwise
-            // change the label's int fields, as far as the compiler knows.
-            const uint8_t* Coverage = &Mask->Coverage[static_cast<size_t>(Y - L.Top) * Mask->Width];
-            ShadeRuns(Canvas.Row(Y) + W * 64, Coverage + (W * 64 - L.Left), Free, Color);
+        });
+        for (size_t K = 0; K < Draws.size(); ++K) {
+            Drawn += std::any_of(BandList.begin(), BandList.end(), [K](const TBand& B) {
+                return K < B.DrewDraw.size() && B.DrewDraw[K] != 0;
+            });
+        }
+        End = Begin;
+        Chunk *= 2;
+        Filtered = TakeSnapshot(Chunk);
+        if (!Filtered) {
+            Chunk = std::min(Chunk, kLongestUnfilteredChunk);
         }
     }
-    if (Mask != nullptr) {
-        ++Drawn;
-        MarkFullTiles(X0, Y0, X1, Y1);
+    Visited = Critters.size() - End;
+    Masks.EndFrame();
+    ReleaseUnneeded();
+}
+
+void TLabelCompositor::Select(std::span<const kelvor::TCritter> Critters, size_t Begin, size_t End,
+                              bool Filtered, const TTankCanvas& Canvas) {
+    const size_t Length = End - Begin;
+    // As many pieces as bands at most: painting in one piece looks in one piece too.
+    const size_t Pieces =
+        std::clamp<size_t>(Length / kLeastPiece, 1, std::max<size_t>(BandList.size(), 1));
+    if (Selected.size() < Pieces) {
+        Selected.resize(Pieces);
     }
+    const size_t PieceLength = (Length + Pieces - 1) / Pieces;
+    // Piece P takes the P-th newest stretch, so that the lists one after another run newest
+    // first.
+    Workers.ForEachPiece(Pieces, 1, [&](size_t First, size_t Last) {
+        for (size_t P = First; P < Last; ++P) {
+            const size_t PieceEnd = End - std::min(Length, P * PieceLength);
+            const size_t PieceBegin = End - std::min(Length, (P + 1) * PieceLength);
+            SelectPiece(Critters, PieceBegin, PieceEnd, Filtered, Canvas, Selected[P]);
+        }
+    });
+    for (size_t P = Pieces; P < Selected.size(); ++P) {
+        Selected[P].clear();
+    }
+}
+
+void TLabelCompositor::SelectPiece(std::span<const kelvor::TCritter> Critters, size_t Begin,
+                                   size_t End, bool Filtered, const TTankCanvas& Canvas,
+                                   std::vector<uint32_t>& Out) const {
+    Out.clear();
+    // Everything the loop reads but the critters is in locals: a store to the list might
+    // otherwise change it, as far as the compiler knows.
+    const int64_t S = Canvas.Scale;
+    const int64_t Left = Canvas.Area.left();
+    const int64_t Top = Canvas.Area.top();
+    const int64_t Width = Canvas.Width();
+    const int64_t Height = Canvas.Height();
+    const uint32_t* const Open = OpenTiles.data();
+    const size_t Stride = static_cast<size_t>(TileColumns) + 1;
+    for (size_t I = End; I-- > Begin;) {
+        const kelvor::TCritterLabel& L = Critters[I].Label;
+        const int64_t X = int64_t{L.Left} * S - Left;
+        const int64_t Y = int64_t{L.Top} * S - Top;
+        const int64_t X0 = std::clamp<int64_t>(X, 0, Width);
+        const int64_t X1 = std::clamp<int64_t>(X + int64_t{L.Width} * S, 0, Width);
+        const int64_t Y0 = std::clamp<int64_t>(Y, 0, Height);
+        const int64_t Y1 = std::clamp<int64_t>(Y + int64_t{L.Height} * S, 0, Height);
+        bool Shows = (X0 < X1) & (Y0 < Y1);
+        if (Filtered) {
+            // Open tiles in the box's tile rows R0..R1 and columns C0..C1, from the four
+            // corners of the table; an empty box reads valid corners all the same.
+            const size_t C0 = static_cast<size_t>(X0 >> kTileShift);
+            const size_t C1 = static_cast<size_t>(((X1 - 1) >> kTileShift) + 1);
+            const size_t R0 = static_cast<size_t>(Y0 >> kTileShift) * Stride;
+            const size_t R1 = static_cast<size_t>(((Y1 - 1) >> kTileShift) + 1) * Stride;
+            Shows &= Open[R1 + C1] - Open[R0 + C1] - Open[R1 + C0] + Open[R0 + C0] != 0;
+        }
+        // The table cannot tell an open pixel beside the box from one inside it; the pixels can.
+        if (Shows && AnyFree({static_cast<int32_t>(X0), static_cast<int32_t>(Y0),
+                              static_cast<int32_t>(X1), static_cast<int32_t>(Y1)})) {
+            Out.push_back(static_cast<uint32_t>(I));
+        }
+    }
+}
+
+void TLabelCompositor::Prepare(std::span<const kelvor::TCritter> Critters,
+                               const TTankCanvas& Canvas) {
+    Draws.clear();
+    const int64_t S = Canvas.Scale;
+    for (const std::vector<uint32_t>& Piece : Selected) {
+        MostSelected = std::max(MostSelected, Piece.size());
+        for (const uint32_t I : Piece) {
+            const kelvor::TCritter& C = Critters[I];
+            const kelvor::TCritterLabel& L = C.Label;
+            const TBox B = BoxOf(L, Canvas);
+            const TTextMasks::TMask Mask = Masks.Of(C.Genome, L.Font, L.Width, L.Height);
+            Draws.push_back({B.X0, B.Y0, B.X1, B.Y1,
+                             static_cast<int32_t>(int64_t{L.Left} * S - Canvas.Area.left()),
+                             static_cast<int32_t>(int64_t{L.Top} * S - Canvas.Area.top()),
+                             Mask.Offset, Mask.Width, ToRgb(L.Font.Color)});
+        }
+    }
+    MostDraws = std::max(MostDraws, Draws.size());
+}
+
+void TLabelCompositor::PaintBand(TBand& Band, const TTankCanvas& Canvas) {
+    Band.DrewDraw.assign(Draws.size(), 0);
+    const uint8_t* Pool = Masks.Pool();
+    for (size_t K = 0; K < Draws.size() && !Band.Full(); ++K) {
+        const TDraw& D = Draws[K];
+        const int Y0 = std::max(D.Y0, Band.Y0);
+        const int Y1 = std::min(D.Y1, Band.Y1);
+        if (Y0 >= Y1 || TilesFull(D.X0, Y0, D.X1, Y1)) {
+            continue;
+        }
+        bool Any = false;
+        // Word by word, then row by row: which pixels of a word lie in the label is the same
+        // on every row.
+        for (int W = D.X0 / 64; W <= (D.X1 - 1) / 64; ++W) {
+            const uint64_t InLabel =
+                BitsBetween(std::max(D.X0 - W * 64, 0), std::min(D.X1 - W * 64, 64));
+            for (int Y = Y0; Y < Y1; ++Y) {
+                uint64_t& Taken = Covered[static_cast<size_t>(Y) * WordsPerRow + W];
+                const uint64_t Free = InLabel & ~Taken;
+                if (Free == 0) {
+                    continue;
+                }
+                Taken |= Free;
+                Any = true;
+                // The coverage of the word's first pixel; only its pixels inside the label
+                // are read.
+                const uint8_t* Coverage = Pool + D.Coverage +
+                                          static_cast<size_t>(Y - D.Top) * D.CoverageWidth -
+                                          D.Left + W * 64;
+                ShadeRuns(Canvas.Row(Y) + W * 64, Coverage, Free, D.Color);
+            }
+        }
+        if (Any) {
+            Band.DrewDraw[K] = 1;
+            MarkFullTiles(Band, D.X0, Y0, D.X1, Y1);
+        }
+    }
+}
+
+// Whether a pixel of the box is still free.
+bool TLabelCompositor::AnyFree(const TBox& B) const {
+    for (int W = B.X0 / 64; W <= (B.X1 - 1) / 64; ++W) {
+        const uint64_t InBox = BitsBetween(std::max(B.X0 - W * 64, 0), std::min(B.X1 - W * 64, 64));
+        for (int Y = B.Y0; Y < B.Y1; ++Y) {
+            if ((InBox & ~Covered[static_cast<size_t>(Y) * WordsPerRow + W]) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
     const int C0 = X0 >> kTileShift, C1 = (X1 - 1) >> kTileShift;
-    const int R0 = Y0 >> kTileShift, R1 = (Y1 - 1) >> kTileShift;
-    if (C0 / 64 == C1 / 64 && R1 - R0 < 4) {
-        // The usual case, a label of at most four tile rows whose tiles lie in one word of
-        // each row, tested without branches: which labels are hidden is data, and guessing it
-        // costs more than the test. Rows past the last read the spare rows, which are full.
-        const uint64_t Wanted = BitsBetween(C0 % 64, C1 % 64 + 1);
-        const uint64_t* Column = &FullTiles[static_cast<size_t>(R0) * TileWordsPerRow + C0 / 64];
-        const size_t Step = static_cast<size_t>(TileWordsPerRow);
-        const auto RowFull = [&](int Offset) {
-            const uint64_t Tiles = Offset <= R1 - R0 ? Column[Offset * Step] : ~uint64_t{0};
-            return (Tiles & Wanted) == Wanted;
-        };
-        return RowFull(0) & RowFull(1) & RowFull(2) & RowFull(3);
-    }
-    for (int R = R0; R <= R1; ++R) {
+    for (int R = Y0 >> kTileShift; R <= (Y1 - 1) >> kTileShift; ++R) {
         const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];
         for (int W = C0 / 64; W <= C1 / 64; ++W) {
             const uint64_t Wanted =
@@ -226,14 +320,13 @@ bool TLabelCompositor::TilesFull(int X0, int Y0, int X1, int Y1) const {
     return true;
 }
 
-void TLabelCompositor::MarkFullTiles(int X0, int Y0, int X1, int Y1) {
-    const int Height = static_cast<int>(Covered.size() / static_cast<size_t>(WordsPerRow));
+void TLabelCompositor::MarkFullTiles(TBand& Band, int X0, int Y0, int X1, int Y1) {
     // A covered word spans eight tiles. ANDing the word over a tile row's pixel rows leaves
     // a byte of ones for each tile of it that is full.
     constexpr int kTilesPerWord = 64 / kTileSize;
     static_assert(kTileSize == 8, "a tile's row is one byte of a covered word");
     for (int R = Y0 >> kTileShift; R <= (Y1 - 1) >> kTileShift; ++R) {
-        const int RowsEnd = std::min((R + 1) << kTileShift, Height);
+        const int RowsEnd = std::min((R + 1) << kTileShift, CanvasHeight);
         for (int W = X0 / 64; W <= (X1 - 1) / 64; ++W) {
             uint64_t Taken = ~uint64_t{0};
             for (int Y = R << kTileShift; Y < RowsEnd; ++Y) {
@@ -248,28 +341,82 @@ void TLabelCompositor::MarkFullTiles(int X0, int Y0, int X1, int Y1) {
             const uint64_t NewlyFull = (Full << (FirstTile % 64)) & ~TileBits;
             if (NewlyFull != 0) {
                 TileBits |= NewlyFull;
-                FullTileCount += std::popcount(NewlyFull);
+                Band.FullTiles += std::popcount(NewlyFull);
             }
         }
     }
 }
 
-void TLabelCompositor::PaintEveryLabel(QImage& Image, const kelvor::TPop& Pop) {
-    ++Frame;
-    const TCanvas Canvas = CanvasOf(Image);
+// Counts the open tiles into the table of sums when the chunk to come is long enough to pay
+// for it; says whether it did.
+bool TLabelCompositor::TakeSnapshot(size_t NextChunk) {
+    const size_t Tiles = static_cast<size_t>(TileRows) * TileColumns;
+    if (Tiles > 8 * NextChunk) {
+        return false;
+    }
+    const size_t Stride = static_cast<size_t>(TileColumns) + 1;
+    OpenTiles.assign(Stride * (static_cast<size_t>(TileRows) + 1), 0);
+    for (int R = 0; R < TileRows; ++R) {
+        const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];
+        const uint32_t* Above = &OpenTiles[static_cast<size_t>(R) * Stride];
+        uint32_t* Here = &OpenTiles[static_cast<size_t>(R + 1) * Stride];
+        uint32_t InRow = 0;
+        for (int C = 0; C < TileColumns; ++C) {
+            InRow += ((Row[C / 64] >> (C % 64)) & 1) ^ 1;
+            Here[C + 1] = Above[C + 1] + InRow;
+        }
+    }
+    return true;
+}
+
+void TLabelCompositor::ReleaseUnneeded() {
+    KeepAtMost(Covered, Covered.size());
+    KeepAtMost(FullTiles, FullTiles.size());
+    KeepAtMost(OpenTiles, OpenTiles.size());
+    KeepAtMost(Draws, MostDraws);
+    for (std::vector<uint32_t>& Piece : Selected) {
+        KeepAtMost(Piece, MostSelected);
+    }
+    for (TBand& Band : BandList) {
+        KeepAtMost(Band.DrewDraw, MostDraws);
+    }
+}
+
+size_t TLabelCompositor::BufferBytes() const {
+    size_t Bytes = Covered.capacity() * sizeof(uint64_t) + FullTiles.capacity() * sizeof(uint64_t) +
+                   OpenTiles.capacity() * sizeof(uint32_t) + Draws.capacity() * sizeof(TDraw);
+    for (const std::vector<uint32_t>& Piece : Selected) {
+        Bytes += Piece.capacity() * sizeof(uint32_t);
+    }
+    for (const TBand& Band : BandList) {
+        Bytes += Band.DrewDraw.capacity();
+    }
+    return Bytes;
+}
+
+void TLabelCompositor::PaintEveryLabel(const TTankCanvas& Canvas, const TTankBackground& Background,
+                                       const kelvor::TPop& Pop) {
+    Masks.BeginFrame(Canvas.Scale);
+    Background.Paint(Canvas, 0, Canvas.Height());
+    const int64_t S = Canvas.Scale;
     for (const kelvor::TCritter& Critter : Pop.All()) {
         const kelvor::TCritterLabel& L = Critter.Label;
-        const TMask& Mask = MaskOf(Critter);
+        const TBox B = BoxOf(L, Canvas);
+        if (B.X0 >= B.X1 || B.Y0 >= B.Y1) {
+            continue;
+        }
+        const TTextMasks::TMask Mask = Masks.Of(Critter.Genome, L.Font, L.Width, L.Height);
+        const int64_t Left = int64_t{L.Left} * S - Canvas.Area.left();
+        const int64_t Top = int64_t{L.Top} * S - Canvas.Area.top();
         const QRgb Color = ToRgb(L.Font.Color);
-        for (int Y = std::max(L.Top, 0);
-             Y < std::min<int64_t>(int64_t{L.Top} + L.Height, Canvas.Height); ++Y) {
+        for (int Y = B.Y0; Y < B.Y1; ++Y) {
+            const uint8_t* Coverage =
+                Masks.Pool() + Mask.Offset + static_cast<size_t>(Y - Top) * Mask.Width;
             QRgb* Pixels = Canvas.Row(Y);
-            for (int X = std::max(L.Left, 0);
-                 X < std::min<int64_t>(int64_t{L.Left} + L.Width, Canvas.Width); ++X) {
-                Pixels[X] = Shade(
-                    Color,
-                    Mask.Coverage[static_cast<size_t>(Y - L.Top) * Mask.Width + (X - L.Left)]);
+            for (int X = B.X0; X < B.X1; ++X) {
+                Pixels[X] = Shade(Color, Coverage[X - Left]);
             }
         }
     }
+    Masks.EndFrame();
 }

@@ -1,11 +1,11 @@
 #include "tank_panel.h"
 
-#include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
+#include <cmath>
 
-#include "colours.h"
+#include "tank_background.h"
 
 namespace {
 
@@ -13,11 +13,20 @@ QString LabelText(std::string_view Bytes) {
     return QString::fromLatin1(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
+size_t FaceIndex(const kelvor::TLabelFont& Font) {
+    return Font.Own | Font.Bold << 1 | Font.Size << 2;
+}
+
 }  // namespace
 
 TTankPanel::TTankPanel(QWidget* parent)
     : QWidget(parent), Compositor([this](const kelvor::TLabelFont& F) { return labelFont(F); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTankPanel::setTankFont(const QFont& Font) {
+    TankFont = Font;
+    Metrics.fill(std::nullopt);
 }
 
 QFont TTankPanel::labelFont(const kelvor::TLabelFont& Font) const {
@@ -30,51 +39,93 @@ QFont TTankPanel::labelFont(const kelvor::TLabelFont& Font) const {
     return F;
 }
 
-kelvor::TExtent TTankPanel::TextExtent(std::string_view Text,
-                                       const kelvor::TLabelFont& Font) const {
-    const QFontMetrics Metrics(labelFont(Font));
-    return {Metrics.horizontalAdvance(LabelText(Text)), Metrics.height()};
+const QFontMetrics& TTankPanel::MetricsOf(const kelvor::TLabelFont& Font) const {
+    std::optional<QFontMetrics>& Slot = Metrics[FaceIndex(Font)];
+    if (!Slot) {
+        Slot.emplace(labelFont(Font));
+    }
+    return *Slot;
 }
 
-void TTankPanel::renderTank(QImage& Image, bool PaintEveryLabel) {
-    if (Image.size() != size() || Image.format() != QImage::Format_RGB32) {
-        Image = QImage(size(), QImage::Format_RGB32);
+kelvor::TExtent TTankPanel::TextExtent(std::string_view Text,
+                                       const kelvor::TLabelFont& Font) const {
+    const QFontMetrics& M = MetricsOf(Font);
+    return {M.horizontalAdvance(LabelText(Text)), M.height()};
+}
+
+int TTankPanel::pictureScale() const {
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 1e-3)));
+}
+
+void TTankPanel::renderTank(QImage& Image, const TTankRendering& How) {
+    const QSize Size = size() * How.Scale;
+    if (Image.size() != Size || Image.format() != QImage::Format_RGB32 || !Image.isDetached()) {
+        Image = QImage(Size, QImage::Format_RGB32);
     }
-    PaintBackground(Image);
+    Image.setDevicePixelRatio(How.Scale);
+    Paint(TTankCanvas::Of(Image, How.Scale), How);
+}
+
+void TTankPanel::Paint(const TTankCanvas& Canvas, const TTankRendering& How) {
+    const TTankBackground Background{palette().color(QPalette::Light).rgb(),
+                                     palette().color(QPalette::Dark).rgb()};
     if (Population == nullptr) {
-        return;
-    }
-    if (PaintEveryLabel) {
-        Compositor.PaintEveryLabel(Image, *Population);
+        Background.Paint(Canvas, 0, Canvas.Height());
+    } else if (How.EveryLabel) {
+        Compositor.PaintEveryLabel(Canvas, Background, *Population);
     } else {
-        Compositor.Paint(Image, *Population);
+        Compositor.Paint(Canvas, Background, *Population, How.Bands);
     }
 }
 
 void TTankPanel::paintEvent(QPaintEvent* Event) {
-    renderTank(Picture);
-    QPainter Painter(this);
-    Painter.drawImage(Event->rect(), Picture, Event->rect());
-}
-
-void TTankPanel::PaintBackground(QImage& Image) const {
-    Image.fill(ToQColor(kelvor::clNavy));
-    // The panel's one-pixel raised bevel: light above and left, dark below and right. Written
-    // straight into the pixels; a painter costs more than the lines.
-    const int W = Image.width();
-    const int H = Image.height();
-    if (W == 0 || H == 0) {
+    const QRect Area = Event->rect() & rect();
+    if (Area.isEmpty()) {
         return;
     }
-    const QRgb Light = palette().color(QPalette::Light).rgb();
-    const QRgb Dark = palette().color(QPalette::Dark).rgb();
-    const auto Row = [&Image](int Y) { return reinterpret_cast<QRgb*>(Image.scanLine(Y)); };
-    std::fill_n(Row(0), W, Light);
-    for (int Y = 0; Y < H; ++Y) {
-        Row(Y)[0] = Light;
-        Row(Y)[W - 1] = Dark;
+    QPainter Painter(this);
+    const int Scale = pictureScale();
+    if (const std::optional<TTankCanvas> Canvas = CanvasIn(Painter, Area, Scale)) {
+        Picture = QImage();
+        Paint(*Canvas, {Scale});
+        return;
     }
-    std::fill_n(Row(H - 1), W, Dark);
-    Row(0)[W - 1] = Dark;
-    Row(H - 1)[0] = Light;
+    // Elsewhere the picture is made apart and handed over; at a fractional ratio it is made at
+    // the next whole one and scaled down.
+    renderTank(Picture, {Scale});
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Painter.drawImage(Area, Picture, QRect(Area.topLeft() * Scale, Area.size() * Scale));
+}
+
+// The pixels the painter would paint Area of the panel into, where they are an image of
+// 32-bit pixels that the panel's device pixels map onto one to one: so it is for Qt's raster
+// backing store, and for grab(). Any other device, or a transform beyond a shift, and there
+// is none.
+std::optional<TTankCanvas> TTankPanel::CanvasIn(QPainter& Painter, const QRect& Area, int Scale) {
+    QPaintEngine* Engine = Painter.paintEngine();
+    QPaintDevice* Device = Engine != nullptr ? Engine->paintDevice() : nullptr;
+    if (Device == nullptr || Device->devType() != QInternal::Image) {
+        return std::nullopt;
+    }
+    auto* Image = static_cast<QImage*>(Device);
+    const QImage::Format Format = Image->format();
+    // Opaque pixels read the same in all three; a shared image is not ours to write.
+    if ((Format != QImage::Format_RGB32 && Format != QImage::Format_ARGB32 &&
+         Format != QImage::Format_ARGB32_Premultiplied) ||
+        !Image->isDetached()) {
+        return std::nullopt;
+    }
+    const QTransform T = Painter.deviceTransform();
+    if (T.type() > QTransform::TxScale || T.m11() != Scale || T.m22() != Scale ||
+        T.dx() != std::round(T.dx()) || T.dy() != std::round(T.dy())) {
+        return std::nullopt;
+    }
+    const QRect Tank(Area.topLeft() * Scale, Area.size() * Scale);
+    const QRect InDevice = Tank.translated(static_cast<int>(T.dx()), static_cast<int>(T.dy()));
+    if (!Image->rect().contains(InDevice)) {
+        return std::nullopt;
+    }
+    const qsizetype Stride = Image->bytesPerLine();
+    return TTankCanvas{Image->bits() + InDevice.y() * Stride + InDevice.x() * qsizetype{4}, Stride,
+                       Tank, size() * Scale, Scale};
 }

@@ -108,7 +108,7 @@ protected:
 
     TLabeledEdit* Edit(const char* Name) { return Program->Form1.findChild<TLabeledEdit*>(Name); }
     QString Text(const char* Name) { return Edit(Name)->text(); }
-    const kelvor::TSimulation& Sim() { return Program->Host.simulation(); }
+    const kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
     void Ticks(int N) {
         for (int I = 0; I < N; ++I) {
             Program->Host.Timer1Timer();

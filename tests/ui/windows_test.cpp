@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -273,14 +274,40 @@ TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
         Form2->resize(Size);  // the smaller tank leaves labels half outside
         QCoreApplication::processEvents();
         Ticks(1);
-        QImage Fast, Plain;
-        Tank->renderTank(Fast);
-        const size_t Drawn = Tank->compositor().LabelsDrawn();
-        Tank->renderTank(Plain, true);
-        ASSERT_EQ(Fast.size(), Tank->size());
-        EXPECT_TRUE(Fast == Plain) << "pictures differ at " << Size.width() << "x" << Size.height();
-        EXPECT_LT(Drawn, Sim().Pop().Count() / 2) << "hidden labels were drawn";
+        for (const int Scale : {1, 2}) {
+            QImage Plain, InOnePiece;
+            Tank->renderTank(Plain, {.Scale = Scale, .EveryLabel = true});
+            ASSERT_EQ(Plain.size(), Tank->size() * Scale);
+            // Bands of a tile row each, of several, and fewer than there are threads.
+            for (const int Bands : {1, 2, 3, 7, 100}) {
+                QImage Fast;
+                Tank->renderTank(Fast, {.Scale = Scale, .Bands = Bands});
+                EXPECT_TRUE(Fast == Plain)
+                    << "pictures differ at " << Size.width() << "x" << Size.height() << ", scale "
+                    << Scale << ", " << Bands << " bands";
+                EXPECT_LT(Tank->compositor().LabelsDrawn(), Sim().Pop().Count() / 2)
+                    << "hidden labels were drawn";
+            }
+        }
     }
+}
+
+// What the window shows is what the panel painted straight into its backing store.
+TEST_F(Windows, TheTankPaintsIntoTheWindowAndKeepsNoPictureOfItsOwn) {
+    GrowTo(500);
+    TTankPanel* Tank = Form2->Tank();
+    Tank->repaint();
+    QCoreApplication::processEvents();
+    const QPoint At = Tank->mapTo(Form2, QPoint(0, 0));
+    const QImage Shown =
+        Form2->screen()
+            ->grabWindow(Form2->winId(), At.x(), At.y(), Tank->width(), Tank->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QImage Plain;
+    Tank->renderTank(Plain, {.EveryLabel = true});
+    EXPECT_TRUE(Shown == Plain);
+    EXPECT_EQ(Tank->ownPictureBytes(), 0u);
 }
 
 }  // namespace
