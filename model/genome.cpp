@@ -22,20 +22,4 @@ void TGenome::Free(TRep* Dead) noexcept {
     std::free(Dead);
 }
 
-std::string_view TGenome::View() const {
-    return Rep == nullptr ? std::string_view() : std::string_view(Rep->Bytes(), Rep->Length);
-}
-
-size_t TGenome::Length() const {
-    return Rep == nullptr ? 0 : Rep->Length;
-}
-
-uint64_t TGenome::Key() const {
-    return Rep == nullptr ? 0 : Rep->Key;
-}
-
-uint32_t TGenome::ShareCount() const {
-    return Rep == nullptr ? 0 : Rep->Refs;
-}
-
 }  // namespace kelvor

@@ -32,10 +32,12 @@ public:
     }
     ~TGenome() { Release(); }
 
-    std::string_view View() const;
+    std::string_view View() const {
+        return Rep == nullptr ? std::string_view() : std::string_view(Rep->Bytes(), Rep->Length);
+    }
     std::string Str() const { return std::string(View()); }
-    size_t Length() const;
-    uint64_t Key() const;
+    size_t Length() const { return Rep == nullptr ? 0 : Rep->Length; }
+    uint64_t Key() const { return Rep == nullptr ? 0 : Rep->Key; }
 
     friend bool operator==(const TGenome& A, const TGenome& B) { return A.View() == B.View(); }
     friend bool operator==(const TGenome& A, std::string_view B) { return A.View() == B; }
@@ -46,7 +48,7 @@ public:
     void Prefetch() const { __builtin_prefetch(Rep, 1); }
 
     // How many holders share these bytes.
-    uint32_t ShareCount() const;
+    uint32_t ShareCount() const { return Rep == nullptr ? 0 : Rep->Refs; }
 
 private:
     // Reference counts are plain integers: genomes are made, copied and dropped on the
@@ -56,6 +58,7 @@ private:
         uint32_t Length;
         uint64_t Key;
         char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+        const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
     };
     void Retain() const noexcept {
         if (Rep != nullptr) {
