@@ -138,6 +138,18 @@ class Kelvor:
                     return x, y
         return None
 
+    def step_until_moved(self, still):
+        """Steps the paused tank until its picture differs from still, and returns the new one.
+        A step moves each critter by its velocity, and a young tank's few critters can all be
+        standing still for a cycle, so one step need not show; five in a row all but must."""
+        for _ in range(5):
+            self.key(self.tank, "s")
+            try:
+                return wait_for(lambda: (now := self.picture(self.tank)) != still and now, 1.5, "a step")
+            except AssertionError:
+                continue
+        raise AssertionError("five steps left the tank as it was")
+
     def picture(self, window):
         """The window's pixels as they are on the screen."""
         return subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"], env=self.desktop.env,
@@ -195,9 +207,7 @@ class RealProgram(unittest.TestCase):
             still = program.settled_picture(program.tank)
             time.sleep(0.6)
             self.assertEqual(program.picture(program.tank), still, "the tank moved while paused")
-            program.key(program.tank, "s")
-            wait_for(lambda: program.picture(program.tank) != still, 5, "a step to move the critters")
-            stepped = program.picture(program.tank)
+            stepped = program.step_until_moved(still)
             time.sleep(0.6)
             self.assertEqual(program.picture(program.tank), stepped, "a step set the clock going")
             program.menu("r", by_mouse=True)  # now &Resume
