@@ -62,8 +62,8 @@ class Completion(unittest.TestCase):
         script = f"""
             source {BASH_COMPLETION} || exit 3
             __load_completion {program} || {{ echo "no completion for {program} found" >&2; exit 4; }}
-            spec=$(complete -p {program}) || exit 5
-            [[ $spec =~ -F\\ ([^ ]+) ]] || {{ echo "not a function: $spec" >&2; exit 6; }}
+            registered=$(complete -p {program}) || exit 5
+            [[ $registered =~ -F\\ ([^ ]+) ]] || {{ echo "not a function: $registered" >&2; exit 6; }}
             # Outside readline compopt has nothing to set; what it is asked is recorded.
             nospace=0
             compopt() {{ [[ $* == *nospace* ]] && nospace=1; return 0; }}
