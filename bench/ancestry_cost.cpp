@@ -15,15 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "fastest.h"
 #include "grown_population.h"
 #include "model/fixed_metrics_tank.h"
 
 namespace kelvor::bench {
 namespace {
-
-double Fastest(const std::vector<double>& Repetitions) {
-    return *std::min_element(Repetitions.begin(), Repetitions.end());
-}
 
 struct TGrown {
     TFixedMetricsTank Tank{643, 344};

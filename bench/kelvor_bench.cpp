@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fastest.h"
 #include "grown_population.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/target_scorer.h"
@@ -19,12 +20,6 @@
 
 namespace kelvor::bench {
 namespace {
-
-// On a shared machine other work can only slow a repetition down, so the fastest repetition
-// is the best reading of the code's own cost; it is reported beside the median.
-double Fastest(const std::vector<double>& Repetitions) {
-    return *std::min_element(Repetitions.begin(), Repetitions.end());
-}
 
 constexpr int kTankWidth = 643;
 constexpr int kTankHeight = 344;

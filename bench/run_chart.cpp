@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "fastest.h"
 #include "grown_population.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/run_history.h"
@@ -18,10 +19,6 @@
 
 namespace kelvor::bench {
 namespace {
-
-double Fastest(const std::vector<double>& Repetitions) {
-    return *std::min_element(Repetitions.begin(), Repetitions.end());
-}
 
 struct TGrown {
     TFixedMetricsTank Tank{643, 344};
