@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "argument_vector.h"
 #include "sweep_plan.h"
 
 namespace {
@@ -59,15 +60,7 @@ void CheckPlan(const kelvor::sweep::TSweepPlan& Plan) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const std::string_view Input(reinterpret_cast<const char*>(Data), Size);
-    std::vector<std::string_view> Args;
-    size_t Start = 0;
-    for (size_t I = 0; I <= Input.size(); ++I) {
-        if (I == Input.size() || Input[I] == '\0') {
-            Args.push_back(Input.substr(Start, I - Start));
-            Start = I + 1;
-        }
-    }
+    const std::vector<std::string_view> Args = kelvor::fuzz::ArgumentVector(Data, Size);
     try {
         CheckPlan(kelvor::sweep::ParseSweepCommandLine(Args));
     } catch (const kelvor::sim::TUsageError& Error) {
