@@ -16,6 +16,7 @@
 #include "labeled_edit.h"
 #include "model/run_history.h"
 #include "program.h"
+#include "program_fixture.h"
 #include "run_chart.h"
 
 namespace {
@@ -34,29 +35,10 @@ protected:
     }
 };
 
-// The program as started, its clock stopped: ticks are driven by calling the tick handler.
-class Chart : public ::testing::Test {
+class Chart : public ProgramTest {
 protected:
-    void SetUp() override {
-        Program = std::make_unique<TProgram>(2024u);
-        Program->Host.clock()->stop();
-        Program->Form1.show();
-    }
-
-    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
     const kelvor::TRunHistory& History() { return Program->Recorder.history(); }
     TChartWindow& Window() { return Program->Chart; }
-    TLabeledEdit* Edit(const char* Name) { return Program->Form1.findChild<TLabeledEdit*>(Name); }
-    void Ticks(int N) {
-        for (int I = 0; I < N; ++I)
-            Program->Host.Timer1Timer();
-    }
-    void Retype(const char* Name, const QString& NewText) {
-        TLabeledEdit* E = Edit(Name);
-        E->selectAll();
-        QTest::keyClick(E, Qt::Key_Delete);
-        QTest::keyClicks(E, NewText);
-    }
     void ClickPlague() {
         QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
     }
@@ -70,8 +52,6 @@ protected:
         ClickPlague();
         Ticks(150);
     }
-
-    std::unique_ptr<TProgram> Program;
 };
 
 TEST_F(Chart, TheHistoryHoldsEveryCycleFromTheSeedOn) {

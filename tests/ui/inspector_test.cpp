@@ -13,22 +13,20 @@
 #include "model/fixed_format.h"
 #include "model/label_hit.h"
 #include "program.h"
+#include "program_fixture.h"
 #include "tank_panel.h"
 
 namespace {
 
 // The inspector as the program wires it: a click on a label in the tank opens it on that
 // critter, and it follows the critter over the ticks until it dies.
-class Inspector : public ::testing::Test {
+class Inspector : public ProgramTest {
 protected:
     void SetUp() override {
-        Program = std::make_unique<TProgram>(2024u);
-        Program->Form1.show();
-        Program->Host.clock()->stop();  // ticks come from the tests alone
+        ProgramTest::SetUp();
         Tank = Program->Form2.Tank();
     }
 
-    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
     const kelvor::TPop& Pop() { return Sim().Pop(); }
     TInspectorWindow& Window() { return Program->Inspector.window(); }
     QString Shown(const char* Name) { return Window().findChild<QLabel*>(Name)->text(); }
@@ -36,10 +34,6 @@ protected:
     bool SaysItDied() {
         const QLabel* Status = Window().findChild<QLabel*>("lbStatus");
         return Status->isVisible() && Status->text() == "This critter has died.";
-    }
-    void Ticks(int N) {
-        for (int I = 0; I < N; ++I)
-            Program->Host.Timer1Timer();
     }
     void GrowTo(size_t Count) {
         Program->Form1.findChild<QLineEdit*>("edFood1")->setText("2000");
@@ -77,7 +71,6 @@ protected:
                   Colour);
     }
 
-    std::unique_ptr<TProgram> Program;
     TTankPanel* Tank = nullptr;
 };
 

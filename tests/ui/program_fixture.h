@@ -24,7 +24,8 @@ protected:
     TForm1& Form1() { return Program->Form1; }
     TForm2& Form2() { return Program->Form2; }
     TSimulationHost& Host() { return Program->Host; }
-    const kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
+    // Open to change, for tests that set up a state by hand.
+    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
 
     static TLabeledEdit* Edit(TProgram& P, const char* Name) {
         return P.Form1.findChild<TLabeledEdit*>(Name);

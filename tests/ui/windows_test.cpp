@@ -14,46 +14,23 @@
 #include "model/fitness.h"
 #include "model/food_text.h"
 #include "program.h"
+#include "program_fixture.h"
 #include "tank_panel.h"
 
 namespace {
 
 // The program as started: the control window first, then the tank window, then the seed
 // critter and the clock. Ticks are driven by calling the tick handler.
-class Windows : public ::testing::Test {
+class Windows : public ProgramTest {
 protected:
-    void SetUp() override {
-        Program = std::make_unique<TProgram>(2024u);
-        Form1 = &Program->Form1;
-        Form2 = &Program->Form2;
-        Form1->show();
-        Program->Host.clock()->stop();  // no tick comes from the wall clock
-    }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    TLabeledEdit* Edit(const char* Name) { return Form1->findChild<TLabeledEdit*>(Name); }
-    QString Text(const char* Name) { return Edit(Name)->text(); }
-    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
-    void Ticks(int N) {
-        for (int I = 0; I < N; ++I)
-            Program->Host.Timer1Timer();
-    }
-    void Retype(const char* Name, const QString& NewText) {
-        TLabeledEdit* E = Edit(Name);
-        E->selectAll();
-        QTest::keyClick(E, Qt::Key_Delete);
-        QTest::keyClicks(E, NewText);
-    }
     void GrowTo(size_t Count) {
         Retype("edFood1", QString::number(std::max<size_t>(2000, 2 * Count)));
         for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I)
             Ticks(1);
         ASSERT_GE(Sim().Pop().Count(), Count);
     }
-
-    std::unique_ptr<TProgram> Program;
-    TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
 };
 
 TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
@@ -67,13 +44,13 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     EXPECT_EQ(Sim().Food(), 80);
     EXPECT_EQ(Sim().Cycles(), 0);
     EXPECT_EQ(Program->Host.clock()->interval(), 100);
-    EXPECT_EQ(Form1->windowTitle(), "Kelvor");
-    EXPECT_EQ(Form2->windowTitle(), "Kelvor Tank");
+    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
+    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank");
     // Both windows carry the program's icon, drawn from its picture.
-    EXPECT_FALSE(Form1->windowIcon().pixmap(32).isNull());
-    EXPECT_FALSE(Form2->windowIcon().pixmap(32).isNull());
-    EXPECT_EQ(Form1->size(), QSize(197, 195));
-    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    EXPECT_FALSE(Form1().windowIcon().pixmap(32).isNull());
+    EXPECT_FALSE(Form2().windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(Form1().size(), QSize(197, 195));
+    EXPECT_EQ(Form1().minimumSize(), Form1().maximumSize());
     EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");
     EXPECT_EQ(Text("edFood1"), "80");
     for (const char* ReadOut : {"AveFitness1", "edPop1", "edBirths", "edCycles"}) {
@@ -82,9 +59,9 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     }
     EXPECT_EQ(Edit("edPop1")->editLabel()->text(), "Population");
     EXPECT_EQ(Edit("edPop1")->editLabel()->geometry().bottom() + 1 + 3, Edit("edPop1")->y());
-    EXPECT_EQ(Form1->findChild<QPushButton*>("btPlague")->text(), "&Plague");
+    EXPECT_EQ(Form1().findChild<QPushButton*>("btPlague")->text(), "&Plague");
     // The seed's label sits on the tank with its extent in the critter font.
-    const QFont LabelFont = Form2->Tank()->labelFont(Seed.Label.Font);
+    const QFont LabelFont = Form2().Tank()->labelFont(Seed.Label.Font);
     EXPECT_TRUE(LabelFont.bold());
     EXPECT_EQ(LabelFont.pointSize(), 10);
     EXPECT_EQ(Seed.Label.Width, QFontMetrics(LabelFont).horizontalAdvance("a"));
@@ -133,7 +110,7 @@ TEST_F(Windows, AnIdenticalRetypeDoesNotRescore) {
     Target->setSelection(Target->text().size() - 1, 1);
     QTest::keyClicks(Target, ".");
     EXPECT_EQ(Target->text(), "Zuppel was wrong.");
-    Form1->edTarget1Change();  // as the edit's change event would, with the same text
+    Form1().edTarget1Change();  // as the edit's change event would, with the same text
     EXPECT_EQ(Sim().Pop().Items(0).Fitness, 99.0);
     QTest::keyClicks(Target, "!");
     EXPECT_EQ(Sim().Pop().Items(0).Fitness, 1.0);
@@ -177,7 +154,7 @@ TEST_F(Windows, APlagueClickKeepsTheFiveNewest) {
     for (size_t I = Count - 5; I < Count; ++I) {
         Newest.push_back({Sim().Pop().Items(I).Label.Left, Sim().Pop().Items(I).Label.Top});
     }
-    QTest::mouseClick(Form1->findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(Form1().findChild<QPushButton*>("btPlague"), Qt::LeftButton);
     ASSERT_EQ(Sim().Pop().Count(), 5u);
     for (size_t I = 0; I < 5; ++I) {
         EXPECT_EQ(Sim().Pop().Items(I).Label.Left, Newest[I].first);
@@ -197,12 +174,12 @@ TEST_F(Windows, FitnessReadOutUsesTheLocalesSeparator) {
 }
 
 TEST_F(Windows, WhileMinimisedTheTitleCarriesTheAverage) {
-    Form1->showMinimized();
+    Form1().showMinimized();
     Ticks(1);
-    EXPECT_EQ(Form1->windowTitle(), "Kelvor 1.00");
-    Form1->showNormal();
+    EXPECT_EQ(Form1().windowTitle(), "Kelvor 1.00");
+    Form1().showNormal();
     Ticks(1);
-    EXPECT_EQ(Form1->windowTitle(), "Kelvor");
+    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
 }
 
 TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
@@ -210,10 +187,10 @@ TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
     std::vector<std::pair<int32_t, int32_t>> Before;
     for (const kelvor::TCritter& C : Sim().Pop().All())
         Before.push_back({C.Label.Left, C.Label.Top});
-    Form2->resize(120, 80);
+    Form2().resize(120, 80);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form2->Tank()->Width(), 120);
-    EXPECT_EQ(Form2->Tank()->Height(), 80);
+    EXPECT_EQ(Form2().Tank()->Width(), 120);
+    EXPECT_EQ(Form2().Tank()->Height(), 80);
     std::vector<std::pair<int32_t, int32_t>> After;
     for (const kelvor::TCritter& C : Sim().Pop().All())
         After.push_back({C.Label.Left, C.Label.Top});
@@ -230,7 +207,7 @@ TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
 TEST_F(Windows, TheTankPaintsEachLabelInItsColourOnNavy) {
     Ticks(1);
     const kelvor::TCritterLabel L = Sim().Pop().Items(0).Label;
-    const QImage Picture = Form2->Tank()->grab().toImage();
+    const QImage Picture = Form2().Tank()->grab().toImage();
     const QColor Navy(0, 0, 128);
     bool TextDrawn = false;
     for (int X = L.Left; X < L.Left + L.Width; ++X) {
@@ -269,9 +246,9 @@ namespace {
 
 TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
     GrowTo(3000);
-    TTankPanel* Tank = Form2->Tank();
+    TTankPanel* Tank = Form2().Tank();
     for (const QSize Size : {Tank->size(), QSize(150, 90)}) {
-        Form2->resize(Size);  // the smaller tank leaves labels half outside
+        Form2().resize(Size);  // the smaller tank leaves labels half outside
         QCoreApplication::processEvents();
         Ticks(1);
         for (const int Scale : {1, 2}) {
@@ -295,13 +272,14 @@ TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
 // What the window shows is what the panel painted straight into its backing store.
 TEST_F(Windows, TheTankPaintsIntoTheWindowAndKeepsNoPictureOfItsOwn) {
     GrowTo(500);
-    TTankPanel* Tank = Form2->Tank();
+    TTankPanel* Tank = Form2().Tank();
     Tank->repaint();
     QCoreApplication::processEvents();
-    const QPoint At = Tank->mapTo(Form2, QPoint(0, 0));
+    const QPoint At = Tank->mapTo(&Form2(), QPoint(0, 0));
     const QImage Shown =
-        Form2->screen()
-            ->grabWindow(Form2->winId(), At.x(), At.y(), Tank->width(), Tank->height())
+        Form2()
+            .screen()
+            ->grabWindow(Form2().winId(), At.x(), At.y(), Tank->width(), Tank->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     QImage Plain;
@@ -331,12 +309,12 @@ TEST_F(Windows, ALongestTargetPastedWithTenThousandCrittersAlive) {
 TEST_F(Windows, TheTankShrunkToNothingAndEnlargedAgain) {
     GrowTo(500);
     for (const QSize Size : {QSize(1, 1), QSize(0, 0), QSize(3000, 2000), QSize(561, 300)}) {
-        Form2->resize(Size);
+        Form2().resize(Size);
         QCoreApplication::processEvents();
         Ticks(5);
         QImage Picture;
-        Form2->Tank()->renderTank(Picture);
-        EXPECT_EQ(Picture.size(), Form2->Tank()->size());
+        Form2().Tank()->renderTank(Picture);
+        EXPECT_EQ(Picture.size(), Form2().Tank()->size());
     }
     EXPECT_GT(Sim().Pop().Count(), 5u);
 }
