@@ -1,6 +1,7 @@
 // The run chart read back by a real XML parser (libxml2, no recovery): with any title, marker
 // labels and samples a run can have, the SVG is well-formed, each coordinate is a finite
-// number, and the title and the labels come back as the characters of their Latin-1 bytes.
+// number, and the title and the labels come back as the characters of their Latin-1 bytes,
+// or the first of them and "..." where they are too wide for their room.
 // A control character may come back as "?", which the chart shows in its place.
 //
 // Input: a title (length byte, bytes), samples (count byte, then per sample a cycle step,
@@ -101,16 +102,26 @@ bool IsControl(unsigned char C) {
 }
 
 // Tab, line feed and the C1 controls are XML characters; a parser hands back a raw carriage
-// return as a line feed, so only a reference keeps it.
-void CheckText(const std::string& Read, std::string_view Bytes) {
-    const std::vector<char32_t> Points = CodePoints(Read);
-    Check(Points.size() == Bytes.size());
+// return as a line feed, so only a reference keeps it. A text too wide for its room comes back
+// cut short, its start and then "...".
+bool ReadsAs(const std::string& Read, std::string_view Bytes) {
+    std::vector<char32_t> Points = CodePoints(Read);
+    if (Points.size() != Bytes.size()) {
+        const std::u32string_view Cut = U"...";
+        if (Points.size() < Cut.size() || Points.size() - Cut.size() >= Bytes.size() ||
+            !std::u32string_view(Points.data(), Points.size()).ends_with(Cut))
+            return false;
+        Points.resize(Points.size() - Cut.size());
+        Bytes = Bytes.substr(0, Points.size());
+    }
     for (size_t I = 0; I < Bytes.size(); ++I) {
         const auto Byte = static_cast<unsigned char>(Bytes[I]);
         const bool XmlCharacter = !(Byte < 0x20 && Byte != 0x09 && Byte != 0x0A && Byte != 0x0D);
         const bool Kept = Points[I] == Byte && XmlCharacter;
-        Check(Kept || (IsControl(Byte) && Points[I] == U'?'));
+        if (!Kept && !(IsControl(Byte) && Points[I] == U'?'))
+            return false;
     }
+    return true;
 }
 
 std::string Attribute(xmlNode* Node, const char* Name) {
@@ -153,18 +164,22 @@ void CheckDocument(xmlNode* Svg, const TChart& Chart) {
     for (xmlNode* Child = Svg->children; Child != nullptr; Child = Child->next) {
         if (Named(Child, "title") ||
             (Named(Child, "text") && Attribute(Child, "font-weight") == "bold")) {
-            CheckText(Content(Child), Chart.Title);
+            Check(ReadsAs(Content(Child), Chart.Title));
             ++Titles;
         }
         if (Named(Child, "g") && Attribute(Child, "id") == "events") {
+            // The labels are laid out from left to right, which is the markers' cycle order:
+            // over any run's cycles the chart's scale keeps two cycles apart.
+            std::vector<TChart::TMarker> InOrder = Chart.Markers;
+            std::stable_sort(InOrder.begin(), InOrder.end(),
+                             [](const auto& A, const auto& B) { return A.Cycle < B.Cycle; });
             size_t Next = 0;
             for (xmlNode* Item = Child->children; Item != nullptr; Item = Item->next) {
                 if (Named(Item, "text")) {
-                    Check(Next < Chart.Markers.size());
-                    CheckText(Content(Item), Chart.Markers[Next++].Label);
+                    Check(Next < InOrder.size() && ReadsAs(Content(Item), InOrder[Next++].Label));
                 }
             }
-            Check(Next == Chart.Markers.size());
+            Check(Next == InOrder.size());
         }
     }
     Check(Titles == 2);
