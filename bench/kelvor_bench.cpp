@@ -1,6 +1,7 @@
 // kelvor-bench: the cycle, the painting and the scoring at up to a million critters, beside the
 // floor of the cycle's random draws and the naive forms they are measured against.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QImage>
@@ -241,6 +242,12 @@ BENCHMARK(BM_PaintAll)
 }  // namespace kelvor::bench
 
 int main(int argc, char** argv) {
+    // glibc raises its mmap threshold after the first large block is freed, so in a process
+    // that grows several populations only the first grows as kelvor and kelvor-sim grow theirs:
+    // the later ones leave their outgrown storage in the heap, about 50 resident bytes a
+    // critter more at a million. Holding the threshold at its default makes every fixture grow
+    // as the first one does, whichever benchmark runs first.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
     benchmark::Initialize(&argc, argv);
