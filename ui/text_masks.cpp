@@ -11,7 +11,7 @@ constexpr uint64_t kLifetime = 64;
 
 }  // namespace
 
-TTextMasks::TTextMasks(TFontOf FontOf) : FontOf(std::move(FontOf)) {}
+TTextMasks::TTextMasks(TFontOf FontOf) : FontOf(std::move(FontOf)), Recent(kRecentSlots) {}
 
 TTextMasks::~TTextMasks() = default;
 
@@ -32,9 +32,9 @@ void TTextMasks::BeginFrame(int NewScale) {
     ++Frame;
     if (NewScale != Scale || Storage.capacity() == 0) {
         Masks.clear();
+        ForgetRecent();
         Storage.clear();
         LiveBytes = 0;
-        LastEntry = nullptr;
         Scale = NewScale;
         Reserve();
     }
@@ -53,30 +53,31 @@ void TTextMasks::Reserve() {
 TTextMasks::TMask TTextMasks::Of(const kelvor::TGenome& Genome, kelvor::TLabelFont Face, int Width,
                                  int Height) {
     const uint32_t Code = FaceCode(Face);
-    const auto Fits = [&](const TEntry& E) {
-        return E.LogicalWidth == Width && E.LogicalHeight == Height;
-    };
-    if (LastEntry != nullptr && Code == LastFace && Genome.SharesWith(*LastGenome) &&
-        Fits(*LastEntry)) {
-        LastEntry->LastUsed = Frame;
-        return LastEntry->Mask;
-    }
     const std::string_view Text = Genome.View();
-    auto Found = Masks.find(TKeyView{Code, Text});
-    if (Found == Masks.end()) {
-        Found = Masks.emplace(TKey{Code, std::string(Text)}, TEntry{}).first;
+    TRecent& Slot = Recent[Genome.Key() % kRecentSlots];
+    TMap::value_type* Node = Slot.Node;
+    if (Node == nullptr || Slot.GenomeKey != Genome.Key() || Slot.Face != Code ||
+        Node->first.Text != Text) {
+        auto Found = Masks.find(TKeyView{Code, Text});
+        if (Found == Masks.end()) {
+            Found = Masks.emplace(TKey{Code, std::string(Text)}, TEntry{}).first;
+        }
+        Node = &*Found;
+        Slot = {Genome.Key(), Code, Node};
     }
-    TEntry& Entry = Found->second;
-    if (!Fits(Entry)) {
+    TEntry& Entry = Node->second;
+    if (Entry.LogicalWidth != Width || Entry.LogicalHeight != Height) {
         Entry.LogicalWidth = Width;
         Entry.LogicalHeight = Height;
         Render(Entry, Text, Face);
     }
     Entry.LastUsed = Frame;
-    LastGenome = Genome;
-    LastFace = Code;
-    LastEntry = &Entry;
     return Entry.Mask;
+}
+
+void TTextMasks::ForgetRecent() {
+    Recent.assign(kRecentSlots, TRecent{});
+    RecentStale = false;
 }
 
 void TTextMasks::Render(TEntry& Entry, std::string_view Text, kelvor::TLabelFont Face) {
@@ -128,8 +129,6 @@ void TTextMasks::EndFrame() {
     // its size for good.
     Painter.reset();
     Scratch = QImage();
-    LastEntry = nullptr;
-    LastGenome.reset();
     if (Frame % 8 == 0) {
         for (auto It = Masks.begin(); It != Masks.end();) {
             const auto Next = std::next(It);
@@ -145,11 +144,15 @@ void TTextMasks::EndFrame() {
     if (Dead > (64u << 10) && Dead * 3 > Storage.size()) {
         Compact();
     }
+    if (RecentStale) {
+        ForgetRecent();
+    }
 }
 
 void TTextMasks::Forget(TMap::iterator Entry) {
     LiveBytes -= static_cast<size_t>(Entry->second.Mask.Width) * Entry->second.Mask.Height;
     Masks.erase(Entry);
+    RecentStale = true;
 }
 
 void TTextMasks::ForgetBeyond(size_t Budget) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,12 +105,20 @@ private:
     int Scale = 1;
     uint64_t Frame = 0;
     uint64_t RenderCount = 0;
-    // Children lie next to their parents and share their genome, so the text asked for is
-    // often the last one; that is known without reading the genome. The cache holds on to it
-    // until the frame ends, so that its bytes cannot be another genome's meanwhile.
-    std::optional<kelvor::TGenome> LastGenome;
-    uint32_t LastFace = 0;
-    TEntry* LastEntry = nullptr;  // node addresses stay put until an erase
+    // Most labels drawn in a frame were drawn in the last one too, and children share their
+    // parent's genome: a table by the genome's key, which the population gives each new
+    // genome, finds a text's entry without hashing the text. A slot is only a hint, checked
+    // against the entry's own text; all are cleared whenever an entry goes, since node
+    // addresses stay put only until an erase.
+    struct TRecent {
+        uint64_t GenomeKey = 0;
+        uint32_t Face = 0;
+        TMap::value_type* Node = nullptr;
+    };
+    static constexpr size_t kRecentSlots = 4096;
+    std::vector<TRecent> Recent;
+    bool RecentStale = false;  // an entry has gone since the table was cleared
+    void ForgetRecent();
 
     // Texts are drawn on one scratch image by one painter for the whole frame.
     QImage Scratch;

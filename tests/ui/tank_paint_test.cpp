@@ -162,6 +162,34 @@ TEST(TextMasks, GenomesOfOneTextShareOneRendering) {
     Masks.EndFrame();
 }
 
+// A genome's key only hints at its text: two populations number their genomes alike, and a
+// text forgotten between frames must be rendered afresh, not found where it was.
+TEST(TextMasks, AKeySeenBeforeWithAnotherTextGetsItsOwnText) {
+    TTextMasks Masks([](const kelvor::TLabelFont&) { return TahomaFont(12); });
+    const auto Coverage = [&](const kelvor::TGenome& Genome) {
+        const TTextMasks::TMask Mask = Masks.Of(Genome, kelvor::kCritterFont, 40, 15);
+        const uint8_t* First = Masks.Pool() + Mask.Offset;
+        return std::vector<uint8_t>(First, First + size_t(Mask.Width) * Mask.Height);
+    };
+    Masks.BeginFrame(1);
+    const kelvor::TGenome Zuppel("Zuppel", 7), Walrus("Walrus", 7);
+    const std::vector<uint8_t> Z = Coverage(Zuppel);
+    EXPECT_NE(Coverage(Walrus), Z);
+    EXPECT_EQ(Masks.Count(), 2u);
+    EXPECT_EQ(Coverage(Zuppel), Z);
+    Masks.EndFrame();
+    // Long unused, both are forgotten; the same key then asks for its text again.
+    for (int Frame = 0; Frame < 200; ++Frame) {
+        Masks.BeginFrame(1);
+        Masks.EndFrame();
+    }
+    ASSERT_EQ(Masks.Count(), 0u);
+    Masks.BeginFrame(1);
+    EXPECT_EQ(Coverage(Zuppel), Z);
+    EXPECT_EQ(Masks.Count(), 1u);
+    Masks.EndFrame();
+}
+
 // Genomes lengthen slowly at the ceiling; the texts kept must not grow with them.
 TEST(TextMasks, EverLongerTextsStayWithinTheBudget) {
     TTextMasks Masks([](const kelvor::TLabelFont&) { return TahomaFont(12); });
