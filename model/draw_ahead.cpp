@@ -16,10 +16,15 @@ void TDrawAhead::Prepare(const std::mt19937& From, size_t Total) {
     }
     const size_t Wanted = std::max(Total, Carried);
     if (Room < Wanted) {
-        auto Bigger = std::make_unique_for_overwrite<uint32_t[]>(Wanted);
+        // Doubling, so that a population creeping up to the ceiling does not move its block
+        // again whenever it passes its largest size so far: each move copies the block, and
+        // the last one's pages may stay in the heap. Pages beyond what the cycles take are
+        // never written, and so never resident.
+        const size_t Grown = std::max(Wanted, 2 * Room);
+        auto Bigger = std::make_unique_for_overwrite<uint32_t[]>(Grown);
         std::copy_n(Block.get() + Taken, Carried, Bigger.get());
         Block = std::move(Bigger);
-        Room = Wanted;
+        Room = Grown;
     } else {
         std::memmove(Block.get(), Block.get() + Taken, Carried * sizeof(uint32_t));
     }
