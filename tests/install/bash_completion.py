@@ -13,6 +13,8 @@ import sys
 import tempfile
 import unittest
 
+from help_text import help_options
+
 BUILD = sys.argv.pop(1)
 BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
 
@@ -26,15 +28,6 @@ def readline_words(line):
     return words
 
 
-def help_options(program):
-    """The option names a program's --help lists, "-h, --help" as two."""
-    text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
-    names = set()
-    for line in text.splitlines():
-        match = re.match(r"^ {1,10}(-[^\s,]+(?:, -[^\s,]+)*)", line)
-        if match:
-            names.update(name.split("=")[0] for name in match.group(1).split(", "))
-    return names
 
 
 class Completion(unittest.TestCase):

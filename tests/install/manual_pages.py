@@ -15,6 +15,8 @@ import sys
 import tempfile
 import unittest
 
+from help_text import help_options
+
 BUILD, VERSION = sys.argv.pop(1), sys.argv.pop(1)
 
 # What each page holds besides what help2man makes of --help (NAME, SYNOPSIS, DESCRIPTION,
@@ -26,16 +28,6 @@ SECTIONS = {
 }
 
 
-def help_options(program):
-    """The option names a program's --help lists, "-h, --help" as two."""
-    text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True,
-                          env=dict(os.environ, LC_ALL="C")).stdout
-    names = set()
-    for line in text.splitlines():
-        match = re.match(r"^ {1,10}(-[^\s,]+(?:, -[^\s,]+)*)", line)
-        if match:
-            names.update(name.split("=")[0] for name in match.group(1).split(", "))
-    return names
 
 
 def sections(roff):
