@@ -69,12 +69,11 @@ TShownAlignment Shown(const TAlignment& A, bool Colour) {
     return Rows;
 }
 
-void TableStep(TOutput& Out, const TLineage::TNode& Node, double Fitness, const TAlignment& A,
+void TableStep(TOutput& Out, const TLineage::TAncestor& Node, double Fitness, const TAlignment& A,
                bool Colour) {
     const TShownAlignment Rows = Shown(A, Colour);
     Out << "\ncycle " << std::to_string(Node.BornInCycle) << "  fitness " << FormatFixed2(Fitness)
-        << "  edits " << std::to_string(A.Edits) << "  \"" << TerminalText(Node.Genome.View())
-        << "\"\n";
+        << "  edits " << std::to_string(A.Edits) << "  \"" << TerminalText(Node.Genome) << "\"\n";
     Out << "    target  " << Rows.Target << '\n';
     Out << "            " << Rows.Marks << '\n';
     Out << "    genome  " << Rows.Genome << '\n';
@@ -107,15 +106,15 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
         Out.EndRecord();
     }
     for (size_t Step = 0; Step < Descent.size() && !StopRequested(); ++Step) {
-        const TLineage::TNode& Node = *Descent[Step];
-        const double Fitness = Scorer.Fitness(Node.Genome.View());
-        const TAlignment A = Align(Node.Genome.View(), Sim.Target());
+        const TLineage::TAncestor& Node = Descent[Step];
+        const double Fitness = Scorer.Fitness(Node.Genome);
+        const TAlignment A = Align(Node.Genome, Sim.Target());
         if (Format == EFormat::Jsonl) {
             Json.Begin()
                 .Int(static_cast<int64_t>(Critter))
                 .Int(static_cast<int64_t>(Step))
                 .Int(Node.BornInCycle)
-                .Text(Node.Genome.View())
+                .Text(Node.Genome)
                 .Real(Fitness)
                 .Int(A.Edits)
                 .Text(A.Target)

@@ -4,7 +4,7 @@
 
 namespace kelvor {
 
-uint32_t TLineage::TKeyIndex::Find(uint64_t Key, const std::vector<TNode>& Nodes) const {
+uint32_t TLineage::TKeyIndex::Find(uint64_t Key, const TChunkedVector<TNode>& Nodes) const {
     const uint32_t Tag = TagOf(Key);
     for (size_t At = Home(Tag);; At = (At + 1) & (Slots.size() - 1)) {
         const TSlot& Slot = Slots[At];
@@ -61,16 +61,18 @@ void TLineage::TKeyIndex::Erase(uint64_t Key, uint32_t Node) {
     --Count;
 }
 
-uint32_t TLineage::Allocate(TNode Node) {
+uint32_t TLineage::Allocate(TNode Node, TGenomeEdit Edit) {
     const uint64_t Key = Node.Genome.Key();
     uint32_t Index;
     if (!Free.empty()) {
         Index = Free.back();
         Free.pop_back();
         Nodes[Index] = std::move(Node);
+        Edits[Index] = Edit;
     } else {
         Index = static_cast<uint32_t>(Nodes.size());
         Nodes.push_back(std::move(Node));
+        Edits.push_back(Edit);
     }
     ByKey.Insert(Key, Index);
     return Index;
@@ -78,16 +80,18 @@ uint32_t TLineage::Allocate(TNode Node) {
 
 void TLineage::Root(const TGenome& Genome, int64_t Cycle) {
     if (ByKey.Find(Genome.Key(), Nodes) == kNone) {
-        Allocate(TNode{Genome, Cycle, kNone, 0});
+        Allocate(TNode{Genome, Cycle, kNone, 0}, TGenomeEdit{});
     }
 }
 
 void TLineage::Mutant(const TGenome& Parent, const TGenome& Child, int64_t Cycle) {
     const uint32_t ParentIndex = ByKey.Find(Parent.Key(), Nodes);
+    TGenomeEdit Edit;
     if (ParentIndex != kNone) {
         ++Nodes[ParentIndex].Children;
+        Edit = TGenomeEdit::Between(Parent.View(), Child.View());
     }
-    Allocate(TNode{Child, Cycle, ParentIndex, 0});
+    Allocate(TNode{Child, Cycle, ParentIndex, 0}, Edit);
 }
 
 void TLineage::Release(uint32_t Index) {
@@ -95,7 +99,9 @@ void TLineage::Release(uint32_t Index) {
     while (Index != kNone && Unused(Nodes[Index])) {
         TNode& Node = Nodes[Index];
         const uint32_t Parent = Node.Parent;
-        ByKey.Erase(Node.Genome.Key(), Index);
+        if (!Forgotten(Node)) {
+            ByKey.Erase(Node.Genome.Key(), Index);
+        }
         Node = TNode{Nothing, 0, kNone, 0};
         Free.push_back(Index);
         if (Parent != kNone) {
@@ -103,6 +109,12 @@ void TLineage::Release(uint32_t Index) {
         }
         Index = Parent;
     }
+}
+
+void TLineage::Forget(uint32_t Index) {
+    TNode& Node = Nodes[Index];
+    ByKey.Erase(Node.Genome.Key(), Index);
+    Node.Genome = Forgot;
 }
 
 void TLineage::Prune() {
@@ -119,29 +131,47 @@ void TLineage::PruneSome() {
 }
 
 void TLineage::PruneBetween(uint32_t Begin, uint32_t End) {
-    // Whether a leaf is still carried is read from its genome's shared count, which lies
+    // Whether a node's genome is still carried is read from its shared count, which lies
     // elsewhere in memory for every node: it is fetched a few nodes ahead, so that the fetches
     // overlap instead of being waited for one by one.
     constexpr uint32_t kAhead = 16;
+    const auto KeepsGenome = [this](const TNode& Node) { return !Freed(Node) && !Forgotten(Node); };
     for (uint32_t Index = Begin; Index < End; ++Index) {
-        if (Index + kAhead < End && Nodes[Index + kAhead].Children == 0) {
+        if (Index + kAhead < End && KeepsGenome(Nodes[Index + kAhead])) {
             Nodes[Index + kAhead].Genome.Prefetch();
         }
-        if (Nodes[Index].Children == 0 && !Nodes[Index].Genome.SharesWith(Nothing) &&
-            Unused(Nodes[Index])) {
+        const TNode& Node = Nodes[Index];
+        if (!KeepsGenome(Node) || Node.Genome.ShareCount() != 1) {
+            continue;
+        }
+        if (Node.Children == 0) {
             Release(Index);
+        } else if (Edits[Index].Fits()) {
+            Forget(Index);
         }
     }
 }
 
-std::vector<const TLineage::TNode*> TLineage::Descent(const TGenome& Genome) const {
-    std::vector<const TNode*> Chain;
+std::vector<TLineage::TAncestor> TLineage::Descent(const TGenome& Genome) const {
+    std::vector<uint32_t> Line;
     for (uint32_t Index = ByKey.Find(Genome.Key(), Nodes); Index != kNone;
          Index = Nodes[Index].Parent) {
-        Chain.push_back(&Nodes[Index]);
+        Line.push_back(Index);
     }
-    std::reverse(Chain.begin(), Chain.end());
-    return Chain;
+    // The oldest node of a line always keeps its genome: it has no parent to be edited from.
+    std::vector<TAncestor> Steps;
+    Steps.reserve(Line.size());
+    std::string Text;
+    for (auto At = Line.rbegin(); At != Line.rend(); ++At) {
+        const TNode& Node = Nodes[*At];
+        if (Forgotten(Node)) {
+            Edits[*At].ApplyTo(Text);
+        } else {
+            Text = Node.Genome.Str();
+        }
+        Steps.push_back(TAncestor{*At, Text, Node.BornInCycle});
+    }
+    return Steps;
 }
 
 }  // namespace kelvor

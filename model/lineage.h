@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "chunked_vector.h"
 #include "genome.h"
+#include "genome_edit.h"
 
 namespace kelvor {
 
@@ -13,13 +16,19 @@ namespace kelvor {
 // and every critter finds its own through its genome. A node lives while some living critter
 // carries its genome or descends from it; lines that die out are released, so memory is bounded
 // by the living population and the depth of their shared history, not by the number of births.
+//
+// That history keeps deepening while the population evolves, so an ancestor that nobody
+// carries any more keeps only how its genome differs from its parent's (four bytes, where the
+// genome took a block of its own and a slot in the key table), and its text is rebuilt from
+// the line above it when the line is shown.
 class TLineage {
 public:
-    struct TNode {
-        TGenome Genome;
-        int64_t BornInCycle = 0;
-        uint32_t Parent = kNone;
-        uint32_t Children = 0;  // nodes whose parent this is
+    // One step of a line as shown: a genome and the cycle it first appeared in. Id names the
+    // node for as long as it lives.
+    struct TAncestor {
+        uint32_t Id;
+        std::string Genome;
+        int64_t BornInCycle;
     };
 
     // A critter placed with no parent; a genome that already has a node keeps it.
@@ -37,17 +46,28 @@ public:
 
     // The nodes from the oldest ancestor down to the one of Genome; empty for a genome that has
     // none.
-    std::vector<const TNode*> Descent(const TGenome& Genome) const;
-    size_t LiveNodes() const { return ByKey.Size(); }
+    std::vector<TAncestor> Descent(const TGenome& Genome) const;
+    size_t LiveNodes() const { return Nodes.size() - Free.size(); }
+    // The nodes that keep a genome of their own: those some critter may still carry.
+    size_t KeyedNodes() const { return ByKey.Size(); }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
-    uint32_t Allocate(TNode Node);
+    struct TNode {
+        TGenome Genome;  // Forgotten once nobody carries it, Nothing once the node is free
+        int64_t BornInCycle = 0;
+        uint32_t Parent = kNone;
+        uint32_t Children = 0;  // nodes whose parent this is
+    };
+    uint32_t Allocate(TNode Node, TGenomeEdit Edit);
+    bool Forgotten(const TNode& Node) const { return Node.Genome.SharesWith(Forgot); }
+    bool Freed(const TNode& Node) const { return Node.Genome.SharesWith(Nothing); }
     // Whether nothing but this lineage holds the node's genome and no node descends from it.
     bool Unused(const TNode& Node) const {
-        return Node.Children == 0 && Node.Genome.ShareCount() == 1;
+        return Node.Children == 0 && (Forgotten(Node) || Node.Genome.ShareCount() == 1);
     }
     void Release(uint32_t Index);
+    void Forget(uint32_t Index);
     void PruneBetween(uint32_t Begin, uint32_t End);
     static constexpr uint32_t kPruneRounds = 4;
 
@@ -59,7 +79,7 @@ private:
     class TKeyIndex {
     public:
         TKeyIndex() : Slots(16) {}
-        uint32_t Find(uint64_t Key, const std::vector<TNode>& Nodes) const;
+        uint32_t Find(uint64_t Key, const TChunkedVector<TNode>& Nodes) const;
         void Insert(uint64_t Key, uint32_t Node);
         void Erase(uint64_t Key, uint32_t Node);
         size_t Size() const { return Count; }
@@ -78,10 +98,12 @@ private:
         size_t Count = 0;
     };
 
-    std::vector<TNode> Nodes;
+    TChunkedVector<TNode> Nodes;
+    TChunkedVector<TGenomeEdit> Edits;  // from each node's parent to it, beside the nodes
     std::vector<uint32_t> Free;
     TKeyIndex ByKey;
     const TGenome Nothing{""};  // what a freed node holds
+    const TGenome Forgot{""};   // what a node nobody carries holds in place of its genome
     uint32_t NextToPrune = 0;
 };
 

@@ -96,12 +96,12 @@ QString TInspectorWindow::DescentText(const kelvor::TCritter& Critter) const {
         QStringLiteral("\n") +
         tr("marks: | match, * substitution, - byte the genome lacks, + byte it has over") +
         QStringLiteral("\n");
-    for (const kelvor::TLineage::TNode* Node : Descent) {
-        const std::string_view Genome = Node->Genome.View();
+    for (const kelvor::TLineage::TAncestor& Node : Descent) {
+        const std::string_view Genome = Node.Genome;
         const kelvor::TAlignment A = kelvor::Align(Genome, Sim().Target());
         Text += QStringLiteral("\n") +
                 tr("cycle %1  fitness %2  edits %3  %4")
-                    .arg(QString::number(Node->BornInCycle), Number(Scorer.Fitness(Genome)),
+                    .arg(QString::number(Node.BornInCycle), Number(Scorer.Fitness(Genome)),
                          QString::number(A.Edits), Quoted(Genome)) +
                 QStringLiteral("\n");
         // The three rows line up column for column under captions of one width.

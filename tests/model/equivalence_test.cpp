@@ -113,8 +113,8 @@ void ExpectSameLines(const TSimulation& Rules, const TSimulation& Fast) {
         const auto B = Fast.Ancestry()->Descent(Fast.Pop().Items(I).Genome);
         ASSERT_EQ(A.size(), B.size()) << "critter " << I;
         for (size_t Step = 0; Step < A.size(); ++Step) {
-            ASSERT_EQ(A[Step]->Genome, B[Step]->Genome);
-            ASSERT_EQ(A[Step]->BornInCycle, B[Step]->BornInCycle);
+            ASSERT_EQ(A[Step].Genome, B[Step].Genome);
+            ASSERT_EQ(A[Step].BornInCycle, B[Step].BornInCycle);
         }
     }
 }

@@ -54,10 +54,10 @@ protected:
 TEST_F(Ancestry, KeepsExactlyTheAncestorsOfTheLiving) {
     Run(4000, 150);
     const auto ReachableNow = [this] {
-        std::set<const TLineage::TNode*> Reachable;
+        std::set<uint32_t> Reachable;
         for (const TCritter& C : Sim.Pop().All()) {
-            for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
-                Reachable.insert(Node);
+            for (const TLineage::TAncestor& Node : Sim.Ancestry()->Descent(C.Genome)) {
+                Reachable.insert(Node.Id);
             }
         }
         return Reachable.size();
@@ -93,10 +93,10 @@ TEST_F(Ancestry, ReleasesDeadLinesWhileTheNodesKeepGrowing) {
     size_t Reachable = 0;
     for (int Cycle = 1; Cycle <= 160; ++Cycle) {
         Sim.Tick();
-        std::set<const TLineage::TNode*> Nodes;
+        std::set<uint32_t> Nodes;
         for (const TCritter& C : Sim.Pop().All()) {
-            for (const TLineage::TNode* Node : Sim.Ancestry()->Descent(C.Genome)) {
-                Nodes.insert(Node);
+            for (const TLineage::TAncestor& Node : Sim.Ancestry()->Descent(C.Genome)) {
+                Nodes.insert(Node.Id);
             }
         }
         Reachable = Nodes.size();
@@ -110,14 +110,13 @@ TEST_F(Ancestry, ALineStaysWholeAfterItsRelativesDieOut) {
     for (size_t I = 0; I < Sim.Pop().Count(); ++I) {
         const auto Descent = Sim.Ancestry()->Descent(Sim.Pop().Items(I).Genome);
         ASSERT_FALSE(Descent.empty());
-        EXPECT_EQ(Descent.front()->Genome, "a");
-        EXPECT_EQ(Descent.front()->BornInCycle, 0);
-        EXPECT_EQ(Descent.back()->Genome, Sim.Pop().Items(I).Genome);
+        EXPECT_EQ(Descent.front().Genome, "a");
+        EXPECT_EQ(Descent.front().BornInCycle, 0);
+        EXPECT_EQ(Descent.back().Genome, Sim.Pop().Items(I).Genome.View());
         for (size_t Step = 1; Step < Descent.size(); ++Step) {
             // Each step of a line is one mutation: a single edit, at a later cycle.
-            EXPECT_EQ(EditDistance(Descent[Step - 1]->Genome.View(), Descent[Step]->Genome.View()),
-                      1);
-            EXPECT_GT(Descent[Step]->BornInCycle, Descent[Step - 1]->BornInCycle);
+            EXPECT_EQ(EditDistance(Descent[Step - 1].Genome, Descent[Step].Genome), 1);
+            EXPECT_GT(Descent[Step].BornInCycle, Descent[Step - 1].BornInCycle);
         }
     }
 }

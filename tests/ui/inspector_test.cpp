@@ -130,8 +130,8 @@ TEST_F(Inspector, TheLineOfDescentRunsFromTheSeedAlignedAgainstTheCurrentTarget)
     const auto Expected = [&] {
         const auto Line = Sim().Ancestry()->Descent(Pop().Items(Deepest).Genome);
         QStringList Marks;
-        for (const kelvor::TLineage::TNode* Node : Line) {
-            Marks << QString::fromLatin1(kelvor::Align(Node->Genome.View(), Sim().Target()).Marks);
+        for (const kelvor::TLineage::TAncestor& Node : Line) {
+            Marks << QString::fromLatin1(kelvor::Align(Node.Genome, Sim().Target()).Marks);
         }
         return Marks;
     };
