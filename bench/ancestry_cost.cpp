@@ -69,6 +69,8 @@ void BM_CycleAncestry(benchmark::State& State) {
         static_cast<double>(G.AllocatedGrowth) / static_cast<double>(G.GrownTo);
     if (Ancestry) {
         State.counters["lineage_nodes"] = static_cast<double>(Sim.Ancestry()->LiveNodes());
+        // The rest are ancestors nobody carries, kept as an edit from their parent.
+        State.counters["lineage_keyed"] = static_cast<double>(Sim.Ancestry()->KeyedNodes());
     }
 }
 BENCHMARK(BM_CycleAncestry)

@@ -13,6 +13,8 @@ namespace kelvor {
 // something about a genome (the tank's rendered text, a line of descent) can file it there.
 class TGenome {
 public:
+    // A genome that holds nothing: no bytes, no key, shared by nobody.
+    TGenome() noexcept : Rep(nullptr) {}
     explicit TGenome(std::string_view Bytes, uint64_t Key = 0);
     TGenome(const TGenome& Other) noexcept : Rep(Other.Rep) { Retain(); }
     TGenome(TGenome&& Other) noexcept : Rep(Other.Rep) { Other.Rep = nullptr; }

@@ -4,14 +4,14 @@
 
 namespace kelvor {
 
-uint32_t TLineage::TKeyIndex::Find(uint64_t Key, const TChunkedVector<TNode>& Nodes) const {
+uint32_t TLineage::TKeyIndex::Find(uint64_t Key) const {
     const uint32_t Tag = TagOf(Key);
     for (size_t At = Home(Tag);; At = (At + 1) & (Slots.size() - 1)) {
         const TSlot& Slot = Slots[At];
         if (Slot.Node == kNone) {
             return kNone;
         }
-        if (Slot.Tag == Tag && Nodes[Slot.Node].Genome.Key() == Key) {
+        if (Slot.Tag == Tag && Slot.Genome.Key() == Key) {
             return Slot.Node;
         }
     }
@@ -22,38 +22,31 @@ void TLineage::TKeyIndex::Place(TSlot Slot) {
     while (Slots[At].Node != kNone) {
         At = (At + 1) & (Slots.size() - 1);
     }
-    Slots[At] = Slot;
+    Slots[At] = std::move(Slot);
 }
 
-void TLineage::TKeyIndex::Insert(uint64_t Key, uint32_t Node) {
-    if (2 * (Count + 1) > Slots.size()) {
+void TLineage::TKeyIndex::Insert(const TGenome& Genome, uint32_t Node) {
+    if (4 * (Count + 1) > 3 * Slots.size()) {
         std::vector<TSlot> Old(2 * Slots.size());
         Old.swap(Slots);
-        for (const TSlot& Slot : Old) {
+        for (TSlot& Slot : Old) {
             if (Slot.Node != kNone) {
-                Place(Slot);
+                Place(std::move(Slot));
             }
         }
     }
-    Place(TSlot{Node, TagOf(Key)});
+    Place(TSlot{Genome, Node, TagOf(Genome.Key())});
     ++Count;
 }
 
-void TLineage::TKeyIndex::Erase(uint64_t Key, uint32_t Node) {
+void TLineage::TKeyIndex::EraseAt(size_t Hole) {
     const size_t Mask = Slots.size() - 1;
-    size_t Hole = Home(TagOf(Key));
-    while (Slots[Hole].Node != Node) {
-        if (Slots[Hole].Node == kNone) {
-            return;
-        }
-        Hole = (Hole + 1) & Mask;
-    }
     // The slots after the hole move back into it, each that would otherwise no longer be found
     // from its home: no tombstones, so a probe never runs longer than the entries it passes.
     for (size_t Next = (Hole + 1) & Mask; Slots[Next].Node != kNone; Next = (Next + 1) & Mask) {
         const size_t FromHome = (Next - Home(Slots[Next].Tag)) & Mask;
         if (FromHome >= ((Next - Hole) & Mask)) {
-            Slots[Hole] = Slots[Next];
+            Slots[Hole] = std::move(Slots[Next]);
             Hole = Next;
         }
     }
@@ -61,115 +54,137 @@ void TLineage::TKeyIndex::Erase(uint64_t Key, uint32_t Node) {
     --Count;
 }
 
-uint32_t TLineage::Allocate(TNode Node, TGenomeEdit Edit) {
-    const uint64_t Key = Node.Genome.Key();
+TLineage::TNode TLineage::MakeNode(uint32_t Parent, int64_t Cycle, TGenomeEdit Edit) {
+    TNode Node;
+    Node.Parent = Parent;
+    Node.BornLow = static_cast<uint32_t>(static_cast<uint64_t>(Cycle));
+    Node.BornHigh = static_cast<uint32_t>(static_cast<uint64_t>(Cycle) >> 32);
+    Node.Edit = Edit;
+    return Node;
+}
+
+uint32_t TLineage::Allocate(const TGenome& Genome, TNode Node) {
+    Node.Keyed = 1;
     uint32_t Index;
     if (!Free.empty()) {
         Index = Free.back();
         Free.pop_back();
-        Nodes[Index] = std::move(Node);
-        Edits[Index] = Edit;
+        Nodes[Index] = Node;
     } else {
         Index = static_cast<uint32_t>(Nodes.size());
-        Nodes.push_back(std::move(Node));
-        Edits.push_back(Edit);
+        Nodes.push_back(Node);
     }
-    ByKey.Insert(Key, Index);
+    ByKey.Insert(Genome, Index);
+    if (Node.Whole()) {
+        Wholes.emplace(Index, Genome);
+    }
     return Index;
 }
 
 void TLineage::Root(const TGenome& Genome, int64_t Cycle) {
-    if (ByKey.Find(Genome.Key(), Nodes) == kNone) {
-        Allocate(TNode{Genome, Cycle, kNone, 0}, TGenomeEdit{});
+    if (ByKey.Find(Genome.Key()) == kNone) {
+        Allocate(Genome, MakeNode(kNone, Cycle, TGenomeEdit{}));
     }
 }
 
 void TLineage::Mutant(const TGenome& Parent, const TGenome& Child, int64_t Cycle) {
-    const uint32_t ParentIndex = ByKey.Find(Parent.Key(), Nodes);
+    const uint32_t ParentIndex = ByKey.Find(Parent.Key());
     TGenomeEdit Edit;
     if (ParentIndex != kNone) {
         ++Nodes[ParentIndex].Children;
         Edit = TGenomeEdit::Between(Parent.View(), Child.View());
     }
-    Allocate(TNode{Child, Cycle, ParentIndex, 0}, Edit);
+    Allocate(Child, MakeNode(ParentIndex, Cycle, Edit));
 }
 
 void TLineage::Release(uint32_t Index) {
-    // A long line dies out node by node, without recursion.
-    while (Index != kNone && Unused(Nodes[Index])) {
-        TNode& Node = Nodes[Index];
-        const uint32_t Parent = Node.Parent;
-        if (!Forgotten(Node)) {
-            ByKey.Erase(Node.Genome.Key(), Index);
+    // A long line dies out node by node, without recursion, up to a node that is still
+    // somebody's ancestor or whose genome may still be carried (the key table's round comes
+    // to that one).
+    while (true) {
+        const uint32_t Parent = Nodes[Index].Parent;
+        if (Nodes[Index].Whole()) {
+            Wholes.erase(Index);
         }
-        Node = TNode{Nothing, 0, kNone, 0};
+        Nodes[Index] = TNode{};
         Free.push_back(Index);
-        if (Parent != kNone) {
-            --Nodes[Parent].Children;
+        if (Parent == kNone) {
+            return;
+        }
+        TNode& Up = Nodes[Parent];
+        --Up.Children;
+        if (Up.Children != 0 || Up.Keyed) {
+            return;
         }
         Index = Parent;
     }
 }
 
-void TLineage::Forget(uint32_t Index) {
-    TNode& Node = Nodes[Index];
-    ByKey.Erase(Node.Genome.Key(), Index);
-    Node.Genome = Forgot;
+bool TLineage::Look(size_t At) {
+    const TKeyIndex::TSlot& Slot = ByKey[At];
+    if (Slot.Node == kNone || !Uncarried(Slot.Genome, Nodes[Slot.Node])) {
+        return false;
+    }
+    const uint32_t Index = Slot.Node;
+    ByKey.EraseAt(At);
+    Nodes[Index].Keyed = 0;
+    if (Nodes[Index].Children == 0) {
+        Release(Index);
+    }
+    return true;
 }
 
 void TLineage::Prune() {
-    PruneBetween(0, static_cast<uint32_t>(Nodes.size()));
+    // A genome whose last child went in this pass may lie behind it in the table.
+    bool Changed = true;
+    while (Changed) {
+        Changed = false;
+        for (size_t At = 0; At < ByKey.Capacity();) {
+            if (Look(At)) {
+                Changed = true;  // the slot now holds another genome, or none
+            } else {
+                ++At;
+            }
+        }
+    }
 }
 
 void TLineage::PruneSome() {
-    const auto Count = static_cast<uint32_t>(Nodes.size());
-    const uint32_t Begin = NextToPrune < Count ? NextToPrune : 0;
-    const uint32_t End = std::min(Count, Begin + Count / kPruneRounds + 1);
-    PruneBetween(Begin, End);
-    // Nodes made since join the next round.
-    NextToPrune = End < Count ? End : 0;
-}
-
-void TLineage::PruneBetween(uint32_t Begin, uint32_t End) {
-    // Whether a node's genome is still carried is read from its shared count, which lies
-    // elsewhere in memory for every node: it is fetched a few nodes ahead, so that the fetches
-    // overlap instead of being waited for one by one.
-    constexpr uint32_t kAhead = 16;
-    const auto KeepsGenome = [this](const TNode& Node) { return !Freed(Node) && !Forgotten(Node); };
-    for (uint32_t Index = Begin; Index < End; ++Index) {
-        if (Index + kAhead < End && KeepsGenome(Nodes[Index + kAhead])) {
-            Nodes[Index + kAhead].Genome.Prefetch();
+    // Whether a genome is still carried is read from its shared count, which lies elsewhere in
+    // memory for every genome: it is fetched a few slots ahead, so that the fetches overlap
+    // instead of being waited for one by one.
+    constexpr size_t kAhead = 16;
+    const size_t Count = ByKey.Capacity();
+    const size_t Begin = NextToPrune < Count ? NextToPrune : 0;
+    const size_t End = std::min(Count, Begin + Count / kPruneRounds);
+    for (size_t At = Begin; At < End;) {
+        if (At + kAhead < End) {
+            ByKey[At + kAhead].Genome.Prefetch();
         }
-        const TNode& Node = Nodes[Index];
-        if (!KeepsGenome(Node) || Node.Genome.ShareCount() != 1) {
-            continue;
-        }
-        if (Node.Children == 0) {
-            Release(Index);
-        } else if (Edits[Index].Fits()) {
-            Forget(Index);
+        if (!Look(At)) {
+            ++At;
         }
     }
+    NextToPrune = End < Count ? End : 0;
 }
 
 std::vector<TLineage::TAncestor> TLineage::Descent(const TGenome& Genome) const {
     std::vector<uint32_t> Line;
-    for (uint32_t Index = ByKey.Find(Genome.Key(), Nodes); Index != kNone;
-         Index = Nodes[Index].Parent) {
+    for (uint32_t Index = ByKey.Find(Genome.Key()); Index != kNone; Index = Nodes[Index].Parent) {
         Line.push_back(Index);
     }
-    // The oldest node of a line always keeps its genome: it has no parent to be edited from.
+    // The oldest node of a line is whole: it has no parent to be edited from.
     std::vector<TAncestor> Steps;
     Steps.reserve(Line.size());
     std::string Text;
     for (auto At = Line.rbegin(); At != Line.rend(); ++At) {
         const TNode& Node = Nodes[*At];
-        if (Forgotten(Node)) {
-            Edits[*At].ApplyTo(Text);
+        if (Node.Whole()) {
+            Text = Wholes.at(*At).Str();
         } else {
-            Text = Node.Genome.Str();
+            Node.Edit.ApplyTo(Text);
         }
-        Steps.push_back(TAncestor{*At, Text, Node.BornInCycle});
+        Steps.push_back(TAncestor{*At, Text, Node.Born()});
     }
     return Steps;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "chunked_vector.h"
@@ -17,10 +18,12 @@ namespace kelvor {
 // carries its genome or descends from it; lines that die out are released, so memory is bounded
 // by the living population and the depth of their shared history, not by the number of births.
 //
-// That history keeps deepening while the population evolves, so an ancestor that nobody
-// carries any more keeps only how its genome differs from its parent's (four bytes, where the
-// genome took a block of its own and a slot in the key table), and its text is rebuilt from
-// the line above it when the line is shown.
+// That history keeps deepening while the population evolves, so a node is small: its parent,
+// its birth and how its genome differs from its parent's, 20 bytes. Only a genome somebody may
+// still carry is held, beside its key in the key table. An ancestor nobody carries any more
+// leaves the table, and its text is rebuilt from the line above it when the line is shown. A
+// node whose genome is not one edit from its parent's (one placed from nothing) keeps its text
+// whole.
 class TLineage {
 public:
     // One step of a line as shown: a genome and the cycle it first appeared in. Id names the
@@ -38,57 +41,66 @@ public:
     // Releases the nodes of genomes no critter carries any more, that no living line passes
     // through: call it after critters have died.
     void Prune();
-    // The same over the next quarter of the nodes, round and round: called after every cycle,
-    // it releases a line that died out within eight calls, for a quarter of the cost. Looking
-    // at a node means fetching its genome's shared count from elsewhere in memory, which at a
+    // The same over the next quarter of the key table, round and round: called after every
+    // cycle, it releases a line that died out within a few calls, for a quarter of the cost.
+    // Looking at a genome means fetching its shared count from elsewhere in memory, which at a
     // million critters made pruning everything each cycle a good part of the cycle's cost.
     void PruneSome();
 
-    // The nodes from the oldest ancestor down to the one of Genome; empty for a genome that has
-    // none.
+    // The steps from the oldest ancestor down to the node of Genome; empty for a genome that
+    // has none.
     std::vector<TAncestor> Descent(const TGenome& Genome) const;
     size_t LiveNodes() const { return Nodes.size() - Free.size(); }
-    // The nodes that keep a genome of their own: those some critter may still carry.
+    // The nodes whose genome is held: those some critter may still carry.
     size_t KeyedNodes() const { return ByKey.Size(); }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
     struct TNode {
-        TGenome Genome;  // Forgotten once nobody carries it, Nothing once the node is free
-        int64_t BornInCycle = 0;
         uint32_t Parent = kNone;
-        uint32_t Children = 0;  // nodes whose parent this is
+        uint32_t Children : 31 = 0;  // nodes whose parent this is
+        uint32_t Keyed : 1 = 0;      // whether the key table holds its genome
+        uint32_t BornLow = 0;        // the cycle of its birth, in two halves to keep 20 bytes
+        uint32_t BornHigh = 0;
+        TGenomeEdit Edit;  // from the parent's genome; one that does not fit for a whole node
+        int64_t Born() const { return static_cast<int64_t>((uint64_t{BornHigh} << 32) | BornLow); }
+        bool Whole() const { return !Edit.Fits(); }
     };
-    uint32_t Allocate(TNode Node, TGenomeEdit Edit);
-    bool Forgotten(const TNode& Node) const { return Node.Genome.SharesWith(Forgot); }
-    bool Freed(const TNode& Node) const { return Node.Genome.SharesWith(Nothing); }
-    // Whether nothing but this lineage holds the node's genome and no node descends from it.
-    bool Unused(const TNode& Node) const {
-        return Node.Children == 0 && (Forgotten(Node) || Node.Genome.ShareCount() == 1);
+    static_assert(sizeof(TNode) == 20);
+    static TNode MakeNode(uint32_t Parent, int64_t Cycle, TGenomeEdit Edit);
+
+    uint32_t Allocate(const TGenome& Genome, TNode Node);
+    // Whether the genome is held by nobody but this lineage.
+    bool Uncarried(const TGenome& Genome, const TNode& Node) const {
+        return Genome.ShareCount() == (Node.Whole() ? 2u : 1u);
     }
+    // Looks at the genome in one slot of the key table; whether the slot was emptied.
+    bool Look(size_t Slot);
     void Release(uint32_t Index);
-    void Forget(uint32_t Index);
-    void PruneBetween(uint32_t Begin, uint32_t End);
     static constexpr uint32_t kPruneRounds = 4;
 
-    // A genome's key to its node: an open-addressed table of node indices, each with the upper
-    // half of its key's hash, so that probing, erasing and growing read the table alone; only
-    // a match is checked against the node's own genome. A node costs one 8-byte slot at half
-    // load at most, where a hash map's node and bucket cost five times as much and a call to
-    // the allocator.
+    // A genome's key to its node: an open-addressed table of the genomes held, each with its
+    // node's index and the upper half of its key's hash, so that probing, erasing and growing
+    // read the table alone; only a match is checked against the genome's own key. A slot is 16
+    // bytes and the table at most three quarters full, where a hash map's node and bucket cost
+    // several times as much and a call to the allocator.
     class TKeyIndex {
     public:
-        TKeyIndex() : Slots(16) {}
-        uint32_t Find(uint64_t Key, const TChunkedVector<TNode>& Nodes) const;
-        void Insert(uint64_t Key, uint32_t Node);
-        void Erase(uint64_t Key, uint32_t Node);
-        size_t Size() const { return Count; }
-
-    private:
         struct TSlot {
+            TGenome Genome;
             uint32_t Node = kNone;
             uint32_t Tag = 0;
         };
+        TKeyIndex() : Slots(16) {}
+        uint32_t Find(uint64_t Key) const;
+        void Insert(const TGenome& Genome, uint32_t Node);
+        // Empties one slot, moving back those after it that probed past it.
+        void EraseAt(size_t At);
+        size_t Size() const { return Count; }
+        size_t Capacity() const { return Slots.size(); }
+        const TSlot& operator[](size_t At) const { return Slots[At]; }
+
+    private:
         static uint32_t TagOf(uint64_t Key) {
             return static_cast<uint32_t>((Key * 0x9E3779B97F4A7C15u) >> 32);
         }
@@ -99,12 +111,11 @@ private:
     };
 
     TChunkedVector<TNode> Nodes;
-    TChunkedVector<TGenomeEdit> Edits;  // from each node's parent to it, beside the nodes
     std::vector<uint32_t> Free;
     TKeyIndex ByKey;
-    const TGenome Nothing{""};  // what a freed node holds
-    const TGenome Forgot{""};   // what a node nobody carries holds in place of its genome
-    uint32_t NextToPrune = 0;
+    // The genomes of whole nodes, which their lines are rebuilt from.
+    std::unordered_map<uint32_t, TGenome> Wholes;
+    size_t NextToPrune = 0;
 };
 
 }  // namespace kelvor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ struct TEditCase {
     std::string Parent;
     std::string Child;
     bool Fits;
+    friend void PrintTo(const TEditCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class GenomeEdit : public ::testing::TestWithParam<TEditCase> {};
@@ -88,7 +90,7 @@ TEST_F(Lineage, AnAncestorNobodyCarriesIsRebuiltExactlyFromItsEdits) {
     Dead.reset();
     Tree.Prune();
     EXPECT_EQ(Tree.LiveNodes(), 4u);
-    EXPECT_EQ(Tree.KeyedNodes(), 2u);  // the seed keeps its genome, the last is carried
+    EXPECT_EQ(Tree.KeyedNodes(), 1u);  // only the last genome is still carried
     EXPECT_EQ(Line(Last), Expected);
 }
 
