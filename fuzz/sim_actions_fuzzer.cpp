@@ -2,7 +2,8 @@
 // and food edits, the plague button and resizing the tank to anything from 1 to 2^31-1 pixels.
 // After every action each critter is held to a fresh look at it: its fitness scored anew
 // against the current target, its genome, velocity, colour and label extent within their
-// rules; and the counters never go back.
+// rules; its line of descent runs from the seed to its own genome, a mutation a step; and the
+// counters never go back. Ancestry is kept from the start, as the windows keep it.
 //
 // Input: a 32-bit seed, then actions, each an opcode byte and its operands (see RunAction).
 // Edits before the first tick or plague set up the start, as kelvor-sim's options do; the seed
@@ -133,15 +134,20 @@ bool PlacedWithin(int32_t Pos, int32_t Limit) {
 
 class TSession {
 public:
-    explicit TSession(uint32_t Seed) : Sim(Seed) { Sim.AttachTank(Tank); }
+    explicit TSession(uint32_t Seed) : Sim(Seed) {
+        Sim.AttachTank(Tank);
+        Sim.TrackAncestry();
+    }
 
     void Run(TReader& In) {
         for (int32_t Done = 0; Done < kMostActions && !In.AtEnd(); ++Done) {
             RunAction(In);
             CheckAll();
+            CheckLines();
         }
         Start();
         CheckAll();
+        CheckLines();
     }
 
 private:
@@ -246,6 +252,33 @@ private:
         Check(Started ? Count >= 1 && Count <= TSimulation::MaxPopulation : Count == 0);
         for (const TCritter& C : Sim.Pop().All())
             CheckCritter(C, Sim.Target(), Fresh);
+    }
+
+    // After each action, not each tick: walking every line is the costliest check, and a
+    // broken line stays broken.
+    void CheckLines() {
+        if (!Started)
+            return;
+        std::unordered_map<uint64_t, bool> Seen;
+        for (const TCritter& C : Sim.Pop().All()) {
+            if (Seen.emplace(C.Genome.Key(), true).second)
+                CheckLine(C);
+        }
+    }
+
+    // From the seed at cycle 0 down to the critter's own genome, each step born later than the
+    // one before and at most one byte inserted, deleted or changed.
+    void CheckLine(const TCritter& C) {
+        const auto Line = Sim.Ancestry()->Descent(C.Genome);
+        Check(!Line.empty() && Line.size() <= Sim.Ancestry()->LiveNodes());
+        Check(Line.front().Genome == TSimulation::kSeedGenome && Line.front().BornInCycle == 0);
+        Check(Line.back().Genome == C.Genome.View());
+        for (size_t Step = 1; Step < Line.size(); ++Step) {
+            const std::string& Was = Line[Step - 1].Genome;
+            const std::string& Is = Line[Step].Genome;
+            Check(Line[Step].BornInCycle > Line[Step - 1].BornInCycle);
+            Check(kelvor::fuzz::PlainDistance(Was, Is) <= 1);
+        }
     }
 
     kelvor::TFixedMetricsTank Tank;
