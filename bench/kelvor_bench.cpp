@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "fastest.h"
 #include "grown_population.h"
+#include "long_run.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/target_scorer.h"
 #include "naive_forms.h"
@@ -250,6 +254,26 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
+    // --long-runs=CYCLES adds the long runs at the ceiling; it is taken out before the
+    // benchmark library reads the rest.
+    constexpr const char* kLongRuns = "--long-runs=";
+    for (int Arg = 1; Arg < argc; ++Arg) {
+        if (std::strncmp(argv[Arg], kLongRuns, std::strlen(kLongRuns)) != 0) {
+            continue;
+        }
+        const char* Value = argv[Arg] + std::strlen(kLongRuns);
+        const char* End = Value + std::strlen(Value);
+        int64_t Cycles = 0;
+        const auto [Stop, Error] = std::from_chars(Value, End, Cycles);
+        if (Error != std::errc() || Stop != End || Cycles < 1) {
+            std::fprintf(stderr, "kelvor-bench: --long-runs needs a number of cycles, 1 or more\n");
+            return 2;
+        }
+        kelvor::bench::RegisterLongRuns(Cycles);
+        std::copy(argv + Arg + 1, argv + argc, argv + Arg);
+        --argc;
+        --Arg;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
