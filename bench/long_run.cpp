@@ -22,17 +22,12 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 void BM_AncestryOverALongRun(benchmark::State& State, int64_t Cycles, bool Ancestry) {
     for (auto _ : State) {
-        // The tank's default size, seed 1.
+        // The tank's default size, seed 1, grown to the ceiling and cycled on from there.
         TFixedMetricsTank Tank{561, 300};
-        TSimulation Sim(1);
-        Sim.AttachTank(Tank);
-        const size_t Before = ResidentBytes();
-        if (Ancestry) {
-            Sim.TrackAncestry();
-        }
-        Sim.AddSeedCritter();
-        Sim.ChangeFoodText("2147483647");
-        for (int64_t Cycle = 0; Cycle < Cycles; ++Cycle) {
+        TGrownSimulation Grown = GrowSimulation(TSimulation::MaxPopulation, Tank, 1, Ancestry);
+        const size_t Before = ResidentBytes() - Grown.ResidentBytesGrowth;
+        TSimulation& Sim = *Grown.Sim;
+        while (Sim.Cycles() < Cycles) {
             Sim.Tick();
         }
         const size_t After = ResidentBytes();

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzz/plain_distance.h"
@@ -259,9 +260,9 @@ private:
     void CheckLines() {
         if (!Started)
             return;
-        std::unordered_map<uint64_t, bool> Seen;
+        std::unordered_set<uint64_t> Seen;
         for (const TCritter& C : Sim.Pop().All()) {
-            if (Seen.emplace(C.Genome.Key(), true).second)
+            if (Seen.insert(C.Genome.Key()).second)
                 CheckLine(C);
         }
     }

@@ -28,8 +28,6 @@ def readline_words(line):
     return words
 
 
-
-
 class Completion(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -28,8 +28,6 @@ SECTIONS = {
 }
 
 
-
-
 def sections(roff):
     """The page's sections in order, each with its lines."""
     found = []
