@@ -76,7 +76,7 @@ uint32_t TLineage::Allocate(const TGenome& Genome, TNode Node) {
     }
     ByKey.Insert(Genome, Index);
     if (Node.Whole()) {
-        Wholes.emplace(Index, Genome);
+        Wholes.emplace(Index, Genome.Str());
     }
     return Index;
 }
@@ -122,7 +122,7 @@ void TLineage::Release(uint32_t Index) {
 
 bool TLineage::Look(size_t At) {
     const TKeyIndex::TSlot& Slot = ByKey[At];
-    if (Slot.Node == kNone || !Uncarried(Slot.Genome, Nodes[Slot.Node])) {
+    if (Slot.Node == kNone || !Uncarried(Slot.Genome)) {
         return false;
     }
     const uint32_t Index = Slot.Node;
@@ -180,7 +180,7 @@ std::vector<TLineage::TAncestor> TLineage::Descent(const TGenome& Genome) const 
     for (auto At = Line.rbegin(); At != Line.rend(); ++At) {
         const TNode& Node = Nodes[*At];
         if (Node.Whole()) {
-            Text = Wholes.at(*At).Str();
+            Text = Wholes.at(*At);
         } else {
             Node.Edit.ApplyTo(Text);
         }

@@ -70,10 +70,8 @@ private:
     static TNode MakeNode(uint32_t Parent, int64_t Cycle, TGenomeEdit Edit);
 
     uint32_t Allocate(const TGenome& Genome, TNode Node);
-    // Whether the genome is held by nobody but this lineage.
-    bool Uncarried(const TGenome& Genome, const TNode& Node) const {
-        return Genome.ShareCount() == (Node.Whole() ? 2u : 1u);
-    }
+    // Whether the genome is held by nobody but the key table.
+    static bool Uncarried(const TGenome& Genome) { return Genome.ShareCount() == 1; }
     // Looks at the genome in one slot of the key table; whether the slot was emptied.
     bool Look(size_t Slot);
     void Release(uint32_t Index);
@@ -113,8 +111,9 @@ private:
     TChunkedVector<TNode> Nodes;
     std::vector<uint32_t> Free;
     TKeyIndex ByKey;
-    // The genomes of whole nodes, which their lines are rebuilt from.
-    std::unordered_map<uint32_t, TGenome> Wholes;
+    // The texts of whole nodes, which their lines are rebuilt from: copies, so that the key
+    // table's is the only hold this lineage has on a genome.
+    std::unordered_map<uint32_t, std::string> Wholes;
     size_t NextToPrune = 0;
 };
 
