@@ -39,12 +39,12 @@ public:
     // Velocities stay within -5..5; they are worked out as 32-bit values.
     int8_t DX = 0;
     int8_t DY = 0;
+    // Marks the one critter somebody is watching, so that it can be found again wherever the
+    // population moves it; it travels with the critter, and a newborn never has it. It plays
+    // no part in the cycle or in any output, and it takes the bytes the fields around it leave.
+    bool Followed = false;
     double Energy = 0.0;
     double Fitness = 0.0;
-    // Numbers the critters of a run in the order they were added, from 1: unique, and rising
-    // with the index, since the population keeps that order. Whoever follows a critter finds
-    // it again by this number. It plays no part in the cycle or in any output.
-    uint64_t Serial = 0;
 
     void CalcFitness(const TTargetScorer& Scorer);
     void Feed(double Amount);
@@ -106,7 +106,7 @@ inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeigh
 }
 
 // A million critters live in one vector, and every cycle reads and writes each of them.
-static_assert(sizeof(TCritter) <= 56, "a critter should stay this small");
+static_assert(sizeof(TCritter) <= 48, "a critter should stay this small");
 
 // One 8-bit channel jittered by -16..16 and held within 128..255.
 int32_t MutateChannel(TRandom& Random, int32_t Value);

@@ -98,9 +98,7 @@ TCritter& TPop::Append(TGenome Genome) {
     } else if (Full) {
         Critters.reserve(GrownCapacity());
     }
-    TCritter& Added = Critters.emplace_back(std::move(Genome));
-    Added.Serial = ++CrittersMade;
-    return Added;
+    return Critters.emplace_back(std::move(Genome));
 }
 
 size_t TPop::GrownCapacity() const {
@@ -148,15 +146,28 @@ size_t TPop::OldestOfTheBest() const {
     return Best;
 }
 
-std::optional<size_t> TPop::IndexOfSerial(uint64_t Serial) const {
-    const auto Living = All();
-    const auto Found =
-        std::lower_bound(Living.begin(), Living.end(), Serial,
-                         [](const TCritter& C, uint64_t Wanted) { return C.Serial < Wanted; });
-    if (Found == Living.end() || Found->Serial != Serial) {
+void TPop::Follow(size_t Index) {
+    if (const std::optional<size_t> Before = Followed()) {
+        Items(*Before).Followed = false;
+    }
+    Items(Index).Followed = true;
+    FollowedWasAt = Index;
+}
+
+std::optional<size_t> TPop::Followed() const {
+    if (FollowedWasAt == kNowhere || Count() == 0) {
+        FollowedWasAt = kNowhere;
         return std::nullopt;
     }
-    return static_cast<size_t>(Found - Living.begin());
+    // The slots of the dead may still hold the mark, but only the living are searched.
+    for (size_t Index = std::min(FollowedWasAt, Count() - 1) + 1; Index-- > 0;) {
+        if (Items(Index).Followed) {
+            FollowedWasAt = Index;
+            return Index;
+        }
+    }
+    FollowedWasAt = kNowhere;
+    return std::nullopt;
 }
 
 void TPop::DeleteAt(std::span<const uint32_t> Indices) {

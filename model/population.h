@@ -60,8 +60,10 @@ public:
     // The index of the critter with the highest fitness, the oldest of them on a tie; 0 for
     // an empty population.
     size_t OldestOfTheBest() const;
-    // The index of the living critter with this serial number, if it lives.
-    std::optional<size_t> IndexOfSerial(uint64_t Serial) const;
+    // Marks the critter at Index as the one followed, and no other.
+    void Follow(size_t Index);
+    // The index of the critter followed, while it lives.
+    std::optional<size_t> Followed() const;
 
     // Deletes the critters at the given indices, ascending; the rest keep their order.
     void DeleteAt(std::span<const uint32_t> Indices);
@@ -87,8 +89,12 @@ private:
     size_t First = 0;
     size_t Most = SIZE_MAX;
     double SumOfFitness = 0.0;
-    uint64_t GenomesMade = 0;   // the last genome's key
-    uint64_t CrittersMade = 0;  // the last critter's serial number
+    uint64_t GenomesMade = 0;  // the last genome's key
+    // Where the followed critter was last found, or kNowhere once it is known to be dead. The
+    // population keeps its order and only appends, so a critter's index never rises: the
+    // search goes down from here, past as many critters as have died before it meanwhile.
+    static constexpr size_t kNowhere = SIZE_MAX;
+    mutable size_t FollowedWasAt = kNowhere;
 };
 
 }  // namespace kelvor

@@ -38,18 +38,19 @@ TInspectorWindow::TInspectorWindow(TSimulationHost& SimulationHost, QWidget* par
 TInspectorWindow::~TInspectorWindow() = default;
 
 void TInspectorWindow::follow(size_t Index) {
-    Serial = Sim().Pop().Items(Index).Serial;
+    Host.follow(Index);
+    Following = true;
     Died = false;
-    DescentSerial.reset();
+    DescentShown = false;
     Components->lbStatus->hide();
     refresh();
 }
 
 void TInspectorWindow::refresh() {
-    if (!Serial || Died) {
+    if (!Following || Died) {
         return;
     }
-    const std::optional<size_t> Index = Sim().Pop().IndexOfSerial(*Serial);
+    const std::optional<size_t> Index = Sim().Pop().Followed();
     if (!Index) {
         Died = true;
         Components->lbStatus->setText(tr("This critter has died."));
@@ -58,7 +59,7 @@ void TInspectorWindow::refresh() {
     }
     const kelvor::TCritter& Critter = Sim().Pop().Items(*Index);
     ShowCritter(*Index, Critter);
-    if (DescentSerial != Serial || DescentTarget != Sim().Target()) {
+    if (!DescentShown || DescentTarget != Sim().Target()) {
         ShowDescent(Critter);
     }
 }
@@ -79,7 +80,7 @@ void TInspectorWindow::ShowCritter(size_t Index, const kelvor::TCritter& Critter
 
 void TInspectorWindow::ShowDescent(const kelvor::TCritter& Critter) {
     Components->mmDescent->setPlainText(DescentText(Critter));
-    DescentSerial = Serial;
+    DescentShown = true;
     DescentTarget = Sim().Target();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "model/simulation.h"
@@ -15,9 +13,10 @@ class TInspectorWindow;
 
 // A window of its own that follows one critter: its genome, fitness against the current target,
 // energy, age, colour and index, and its line of descent from the seed with each genome aligned
-// against the target. It finds the critter again by its serial number whenever it is refreshed,
-// since its index changes as older critters die. Once the critter has died the window says so
-// and keeps what it last showed. It reads the simulation and never changes it.
+// against the target. The population keeps the critter marked as followed, and the window finds
+// it again whenever it is refreshed, since its index changes as older critters die. Once the
+// critter has died the window says so and keeps what it last showed. Apart from that mark, it
+// reads the simulation and never changes it.
 class TInspectorWindow : public QWidget {
     Q_OBJECT
 
@@ -27,8 +26,7 @@ public:
 
     // From now on the window follows the critter now at Index, which must be alive.
     void follow(size_t Index);
-    // The serial number of the critter followed, if any.
-    std::optional<uint64_t> followedSerial() const { return Serial; }
+    bool followsACritter() const { return Following; }
     bool followedCritterDied() const { return Died; }
 
 public slots:
@@ -45,10 +43,10 @@ private:
     const kelvor::TSimulation& Sim() const { return Host.simulation(); }
     TSimulationHost& Host;
     std::unique_ptr<Ui::TInspectorWindow> Components;
-    std::optional<uint64_t> Serial;
+    bool Following = false;
     bool Died = false;
     // The line of descent of a living critter never changes, but its alignment follows the
     // target: it is written anew only for another critter or another target.
-    std::optional<uint64_t> DescentSerial;
+    bool DescentShown = false;
     std::string DescentTarget;
 };

@@ -54,6 +54,9 @@ public:
     // One cycle, while paused; a running clock is not to be overtaken.
     void step();
 
+    // Marks the critter now at Index as the one watched, so that simulation().Pop().Followed()
+    // finds it wherever the cycles move it; the cycles never read the mark.
+    void follow(size_t Index) { editSimulation().Pop().Follow(Index); }
     void changeTargetText(const QString& Text);
     void changeFoodText(const QString& Text);
     void plague();

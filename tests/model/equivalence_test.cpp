@@ -64,6 +64,11 @@ public:
             const int32_t H = Sizes[Choice() % std::size(Sizes)];
             A.Tank.Resize(W, H);
             B.Tank.Resize(W, H);
+        } else if (Roll < 15 && A.Sim.Pop().Count() > 0) {
+            // The inspector marks a critter, and both engines must carry the mark alike.
+            const size_t Index = Choice() % A.Sim.Pop().Count();
+            A.Sim.Pop().Follow(Index);
+            B.Sim.Pop().Follow(Index);
         }
     }
 
@@ -89,7 +94,7 @@ void ExpectSameCritters(const TPop& Rules, const TPop& Fast, int64_t Cycle) {
         const TCritter& F = Fast.Items(I);
         const TCritterLabel& L = R.Label;
         const TCritterLabel& M = F.Label;
-        ASSERT_TRUE(R.Serial == F.Serial && R.Genome == F.Genome &&
+        ASSERT_TRUE(R.Followed == F.Followed && R.Genome == F.Genome &&
                     SameDouble(R.Energy, F.Energy) && SameDouble(R.Fitness, F.Fitness) &&
                     R.Age == F.Age && R.DX == F.DX && R.DY == F.DY && L.Left == M.Left &&
                     L.Top == M.Top && L.Width == M.Width && L.Height == M.Height &&
@@ -139,6 +144,7 @@ void RunBoth(const TRunSetup& Setup, int Cycles, size_t& Largest) {
         ASSERT_TRUE(SameDouble(Rules.Sim.Pop().AveFitness, Fast.Sim.Pop().AveFitness));
         ASSERT_EQ(Rules.Sim.Random().DrawCount(), Fast.Sim.Random().DrawCount());
         ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
+        ASSERT_EQ(Rules.Sim.Pop().Followed(), Fast.Sim.Pop().Followed());
         ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
         if (Setup.Ancestry) {
             ExpectSameLines(Rules.Sim, Fast.Sim);

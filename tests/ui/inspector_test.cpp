@@ -78,20 +78,25 @@ TEST_F(Inspector, AClickOnALabelFollowsThatCritterUntilItDies) {
     ASSERT_NO_FATAL_FAILURE(GrowTo(40));
     const std::optional<size_t> Clicked = ClickableOlderCritter();
     ASSERT_TRUE(Clicked);
-    const uint64_t Serial = Pop().Items(*Clicked).Serial;
+    const uint64_t GenomeKey = Pop().Items(*Clicked).Genome.Key();
+    int32_t Age = Pop().Items(*Clicked).Age;
     QTest::mouseClick(Tank, Qt::LeftButton, {}, Centre(*Clicked));
     ASSERT_TRUE(Window().isVisible());
     EXPECT_FALSE(Window().isModal());
-    EXPECT_EQ(Window().followedSerial(), Serial);
+    EXPECT_TRUE(Window().followsACritter());
+    EXPECT_EQ(Pop().Followed(), Clicked);
     ExpectShows(*Clicked);
     EXPECT_FALSE(SaysItDied());
 
-    // Older critters die and its index falls; the window follows it there.
+    // Older critters die and its index falls; the window follows it there, a cycle older each
+    // cycle and with the genome it was born with.
     bool IndexFell = false;
     for (int I = 0; I < 30 && !IndexFell; ++I) {
         Ticks(1);
-        const std::optional<size_t> Now = Pop().IndexOfSerial(Serial);
+        const std::optional<size_t> Now = Pop().Followed();
         ASSERT_TRUE(Now) << "it died before any older critter did";
+        ASSERT_EQ(Pop().Items(*Now).Age, ++Age);
+        ASSERT_EQ(Pop().Items(*Now).Genome.Key(), GenomeKey);
         ExpectShows(*Now);
         IndexFell = *Now < *Clicked;
     }
@@ -100,9 +105,9 @@ TEST_F(Inspector, AClickOnALabelFollowsThatCritterUntilItDies) {
     const QString LastIndex = Shown("lbIndex");
     const QString LastGenome = Shown("lbGenome");
     const QString LastDescent = Descent();
-    ASSERT_GT(Pop().Count() - *Pop().IndexOfSerial(Serial), 5u);
+    ASSERT_GT(Pop().Count() - *Pop().Followed(), 5u);
     QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
-    ASSERT_EQ(Pop().IndexOfSerial(Serial), std::nullopt);
+    ASSERT_EQ(Pop().Followed(), std::nullopt);
     EXPECT_TRUE(SaysItDied());
     EXPECT_TRUE(Window().followedCritterDied());
     // It keeps what it showed, cycles later too.
@@ -181,10 +186,10 @@ TEST_F(Inspector, OpenWaterAndOtherButtonsOpenNothing) {
     EXPECT_FALSE(Window().isVisible());
     Program->Inspector.inspectCritter(Pop().Count());  // past the end
     EXPECT_FALSE(Window().isVisible());
-    EXPECT_FALSE(Window().followedSerial());
+    EXPECT_FALSE(Window().followsACritter());
     QTest::mouseClick(Tank, Qt::LeftButton, {}, Centre(Pop().Count() - 1));
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_EQ(Window().followedSerial(), Pop().Items(Pop().Count() - 1).Serial);
+    EXPECT_EQ(Pop().Followed(), Pop().Count() - 1);
 }
 
 }  // namespace
