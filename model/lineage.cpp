@@ -6,7 +6,7 @@ namespace kelvor {
 
 uint32_t TLineage::TKeyIndex::Find(uint64_t Key) const {
     const uint32_t Tag = TagOf(Key);
-    for (size_t At = Home(Tag);; At = (At + 1) & (Slots.size() - 1)) {
+    for (size_t At = Home(Tag);; At = After(At)) {
         const TSlot& Slot = Slots[At];
         if (Slot.Node == kNone) {
             return kNone;
@@ -20,14 +20,14 @@ uint32_t TLineage::TKeyIndex::Find(uint64_t Key) const {
 void TLineage::TKeyIndex::Place(TSlot Slot) {
     size_t At = Home(Slot.Tag);
     while (Slots[At].Node != kNone) {
-        At = (At + 1) & (Slots.size() - 1);
+        At = After(At);
     }
     Slots[At] = std::move(Slot);
 }
 
 void TLineage::TKeyIndex::Insert(const TGenome& Genome, uint32_t Node) {
     if (4 * (Count + 1) > 3 * Slots.size()) {
-        std::vector<TSlot> Old(2 * Slots.size());
+        std::vector<TSlot> Old(Slots.size() + Slots.size() / 4);
         Old.swap(Slots);
         for (TSlot& Slot : Old) {
             if (Slot.Node != kNone) {
@@ -40,12 +40,10 @@ void TLineage::TKeyIndex::Insert(const TGenome& Genome, uint32_t Node) {
 }
 
 void TLineage::TKeyIndex::EraseAt(size_t Hole) {
-    const size_t Mask = Slots.size() - 1;
     // The slots after the hole move back into it, each that would otherwise no longer be found
     // from its home: no tombstones, so a probe never runs longer than the entries it passes.
-    for (size_t Next = (Hole + 1) & Mask; Slots[Next].Node != kNone; Next = (Next + 1) & Mask) {
-        const size_t FromHome = (Next - Home(Slots[Next].Tag)) & Mask;
-        if (FromHome >= ((Next - Hole) & Mask)) {
+    for (size_t Next = After(Hole); Slots[Next].Node != kNone; Next = After(Next)) {
+        if (Past(Home(Slots[Next].Tag), Next) >= Past(Hole, Next)) {
             Slots[Hole] = std::move(Slots[Next]);
             Hole = Next;
         }

@@ -81,7 +81,9 @@ private:
     // node's index and the upper half of its key's hash, so that probing, erasing and growing
     // read the table alone; only a match is checked against the genome's own key. A slot is 16
     // bytes and the table at most three quarters full, where a hash map's node and bucket cost
-    // several times as much and a call to the allocator.
+    // several times as much and a call to the allocator. It grows by a quarter at a time, not
+    // by doubling, so that it is never much more than a third larger than it needs to be: at
+    // the ceiling it holds a quarter of a million genomes for as long as the run goes on.
     class TKeyIndex {
     public:
         struct TSlot {
@@ -102,9 +104,17 @@ private:
         static uint32_t TagOf(uint64_t Key) {
             return static_cast<uint32_t>((Key * 0x9E3779B97F4A7C15u) >> 32);
         }
-        size_t Home(uint32_t Tag) const { return Tag & (Slots.size() - 1); }
+        // The tag scaled to the table's size, so that any size will do.
+        size_t Home(uint32_t Tag) const {
+            return static_cast<size_t>((uint64_t{Tag} * Slots.size()) >> 32);
+        }
+        size_t After(size_t At) const { return At + 1 == Slots.size() ? 0 : At + 1; }
+        // How many slots on from From the slot At is, going round the end.
+        size_t Past(size_t From, size_t At) const {
+            return At >= From ? At - From : At + Slots.size() - From;
+        }
         void Place(TSlot Slot);
-        std::vector<TSlot> Slots;  // a power of two of them
+        std::vector<TSlot> Slots;
         size_t Count = 0;
     };
 
