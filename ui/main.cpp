@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "command_line.h"
 #include "kelvor/version.h"
 #include "kelvor_application.h"
@@ -5,6 +7,12 @@
 #include "translations.h"
 
 int main(int argc, char** argv) {
+    // The line of descent's key table grows a quarter at a time as the population climbs to
+    // the ceiling, and each outgrown table is freed. glibc raises its mmap threshold to the
+    // largest block freed, so without this each next table comes from the heap and the
+    // outgrown ones stay there as holes, about 8 MiB at a million critters. Held at its
+    // default, a large block goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TKelvorApplication::setApplicationName(QStringLiteral("kelvor"));
     TKelvorApplication::setApplicationVersion(QStringLiteral(KELVOR_VERSION));
     if (const std::optional<int> Status = AnswerInformationRequest(argc, argv)) {
