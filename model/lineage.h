@@ -82,8 +82,9 @@ private:
     // read the table alone; only a match is checked against the genome's own key. A slot is 16
     // bytes and the table at most three quarters full, where a hash map's node and bucket cost
     // several times as much and a call to the allocator. It grows by a quarter at a time, not
-    // by doubling, so that it is never much more than a third larger than it needs to be: at
-    // the ceiling it holds a quarter of a million genomes for as long as the run goes on.
+    // by doubling: at the ceiling it holds about a quarter of a million genomes for as long as
+    // the run goes on, in at most a quarter more slots than it needs where doubling takes up to
+    // twice as many.
     class TKeyIndex {
     public:
         struct TSlot {
