@@ -15,14 +15,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TKelvorApplication::setApplicationName(QStringLiteral("kelvor"));
     TKelvorApplication::setApplicationVersion(QStringLiteral(KELVOR_VERSION));
-    if (const std::optional<int> Status = AnswerInformationRequest(argc, argv)) {
+    if (const std::optional<int> Status = AnswerCommandLine(argc, argv)) {
         return *Status;
     }
     TKelvorApplication Application(argc, argv);
     const TTranslations Translations;
-    if (const std::optional<int> Status = RefuseUnknownArguments(TKelvorApplication::arguments())) {
-        return *Status;
-    }
     TProgram Program;
     Program.Form1.showCentred();
     // Closing the control window ends the loop; the tank window goes with it.

@@ -294,6 +294,18 @@ class CommandLine(unittest.TestCase):
             self.assertEqual(shown.returncode, 0, shown.stderr)
             self.assertIn("--version", shown.stdout)
             self.assertIn("--help-all", shown.stdout)
+        qt_help = self.run_kelvor("--help-all", env=self.without_display())
+        self.assertEqual(qt_help.returncode, 0, qt_help.stderr)
+        self.assertIn("--platform", qt_help.stdout)
+        beside_qt = self.run_kelvor("-reverse", "-platform", "xcb", "--version", env=self.without_display())
+        self.assertEqual((beside_qt.returncode, beside_qt.stdout), (0, version.stdout), beside_qt.stderr)
+
+    def test_a_command_line_of_no_ones_is_refused_without_a_display_too(self):
+        for arguments, message in ((["--bogus"], "kelvor: Unknown option 'bogus'.\n"),
+                                   (["-platform"], "kelvor: Missing value after '-platform'.\n"),
+                                   (["-reverse", "stray"], "kelvor: Unexpected argument 'stray'.\n")):
+            refused = self.run_kelvor(*arguments, env=self.without_display())
+            self.assertEqual((refused.returncode, refused.stdout, refused.stderr), (2, "", message))
 
     def test_an_option_of_no_ones_is_refused_in_one_line(self):
         with Desktop() as desktop:

@@ -11,33 +11,35 @@ using ERequest = TCommandLine::ERequest;
 
 struct TCase {
     QStringList Arguments;  // after the program's name
-    bool Tolerant;
     ERequest Expected;
     const char* Error;  // part of the error line, if one
 };
 
 TEST(CommandLine, KelvorTakesHelpAndVersionAndNothingElseOfItsOwn) {
     const TCase Cases[] = {
-        {{}, false, ERequest::Run, ""},
-        {{"--help"}, false, ERequest::Help, ""},
-        {{"-h"}, false, ERequest::Help, ""},
-        {{"--version"}, false, ERequest::Version, ""},
-        {{"-v"}, false, ERequest::Version, ""},
-        {{"--help-all"}, false, ERequest::HelpWithQtOptions, ""},
-        {{"--frobnicate"}, false, ERequest::Error, "Unknown option 'frobnicate'"},
-        {{"tank.txt"}, false, ERequest::Error, "Unexpected argument 'tank.txt'"},
-        // Before the application has taken Qt's options they are unknown; --help and
-        // --version are still answered, and a Qt option is never read as bundled letters.
-        {{"-platform", "offscreen", "--version"}, true, ERequest::Version, ""},
-        {{"-reverse", "--help"}, true, ERequest::Help, ""},
-        {{"-reverse"}, true, ERequest::Error, "Unknown option 'reverse'"},
-        {{"-platform", "xcb"}, true, ERequest::Error, ""},
+        {{}, ERequest::Run, ""},
+        {{"--help"}, ERequest::Help, ""},
+        {{"-h"}, ERequest::Help, ""},
+        {{"--version"}, ERequest::Version, ""},
+        {{"-v"}, ERequest::Version, ""},
+        {{"--help-all"}, ERequest::HelpWithQtOptions, ""},
+        {{"--frobnicate"}, ERequest::Error, "Unknown option 'frobnicate'"},
+        {{"tank.txt"}, ERequest::Error, "Unexpected argument 'tank.txt'"},
+        // Qt's own options are read before the application object has taken them away, in
+        // either spelling, and never as bundled letters.
+        {{"-platform", "offscreen", "--version"}, ERequest::Version, ""},
+        {{"-reverse", "--help"}, ERequest::Help, ""},
+        {{"-reverse"}, ERequest::Run, ""},
+        {{"--platform=xcb", "-style", "Fusion", "-qwindowtitle", "T"}, ERequest::Run, ""},
+        {{"-display", ":1", "-geometry", "400x300+0+0", "-widgetcount"}, ERequest::Run, ""},
+        {{"-platform"}, ERequest::Error, "Missing value after '-platform'"},
+        {{"-platform", "xcb", "--frobnicate"}, ERequest::Error, "Unknown option 'frobnicate'"},
+        {{"-rev"}, ERequest::Error, "Unknown option 'rev'"},
     };
     for (const TCase& C : Cases) {
         TCommandLine CommandLine;
         const QStringList Arguments = QStringList{"kelvor"} + C.Arguments;
-        EXPECT_EQ(CommandLine.read(Arguments, C.Tolerant), C.Expected)
-            << Arguments.join(' ').toStdString();
+        EXPECT_EQ(CommandLine.read(Arguments), C.Expected) << Arguments.join(' ').toStdString();
         EXPECT_TRUE(CommandLine.errorText().contains(C.Error))
             << CommandLine.errorText().toStdString();
         EXPECT_EQ(CommandLine.errorText().isEmpty(), C.Expected != ERequest::Error);
@@ -55,10 +57,18 @@ TEST(CommandLine, HelpListsTheOptionsAndVersionIsTheBuildsOwn) {
     EXPECT_EQ(TCommandLine::versionText(), QStringLiteral("kelvor " KELVOR_VERSION "\n"));
 }
 
-TEST(CommandLine, NoArgumentsLeftOverRunsAndAStrayOneIsRefused) {
-    EXPECT_EQ(RefuseUnknownArguments({"kelvor"}), std::nullopt);
-    EXPECT_EQ(RefuseUnknownArguments({"kelvor", "--frobnicate"}), 2);
-    EXPECT_EQ(RefuseUnknownArguments({"kelvor", "stray"}), 2);
+TEST(CommandLine, HelpHidesQtsOptionsThatOnlyHelpAllLists) {
+    const QString Help = TCommandLine().helpText();
+    for (const char* Option : {"platform", "reverse", "style"})
+        EXPECT_FALSE(Help.contains(Option)) << Option;
+}
+
+TEST(CommandLine, AnOrdinaryStartGoesOnToTheWindows) {
+    char Program[] = "kelvor";
+    char Platform[] = "-platform";
+    char Offscreen[] = "offscreen";
+    char* Argv[] = {Program, Platform, Offscreen, nullptr};
+    EXPECT_EQ(AnswerCommandLine(3, Argv), std::nullopt);
 }
 
 }  // namespace
