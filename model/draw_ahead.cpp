@@ -5,7 +5,7 @@
 
 namespace kelvor {
 
-void TDrawAhead::Prepare(const std::mt19937& From, size_t Total) {
+void TDrawAhead::Prepare(const TTwister& From, size_t Total) {
     if (Maker.joinable()) {
         Maker.join();
     }
@@ -47,7 +47,7 @@ void TDrawAhead::Prepare(const std::mt19937& From, size_t Total) {
     });
 }
 
-void TDrawAhead::Finish(std::mt19937& To) {
+void TDrawAhead::Finish(TTwister& To) {
     if (Handed) {
         return;
     }

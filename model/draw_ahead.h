@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <span>
 #include <thread>
+
+#include "twister.h"
 
 namespace kelvor {
 
@@ -36,9 +37,9 @@ public:
 
     // Starts a block of Total outputs from where Engine stands; the outputs of the last block
     // that were not taken come first. Engine is not to be used until Finish gives it back.
-    void Prepare(const std::mt19937& Engine, size_t Total);
+    void Prepare(const TTwister& Engine, size_t Total);
     // Once the block is all taken: Engine stands where the block ended.
-    void Finish(std::mt19937& Engine);
+    void Finish(TTwister& Engine);
 
 private:
     void WaitForMore();
@@ -49,8 +50,8 @@ private:
     size_t Taken = 0;  // the taker's count
     size_t Ready = 0;  // the taker's last look at Made
     std::atomic<size_t> Made{0};
-    std::mt19937 Engine;  // the maker's, from where the block's fresh outputs start
-    bool Handed = true;   // whether Engine went back to the caller
+    TTwister Engine;     // the maker's, from where the block's fresh outputs start
+    bool Handed = true;  // whether Engine went back to the caller
     std::jthread Maker;
 };
 

@@ -2,16 +2,17 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <span>
 #include <vector>
 
 #include "draw_ahead.h"
+#include "twister.h"
 
 namespace kelvor {
 
-// The simulation's one random source. Every draw takes exactly one 32-bit output of a
-// std::mt19937 and maps it the same way on every machine, so a seed replays a run exactly.
+// The simulation's one random source. Every draw takes exactly one 32-bit output of the
+// Mersenne Twister (std::mt19937's outputs, made by TTwister) and maps it the same way on
+// every machine, so a seed replays a run exactly.
 class TRandom {
 public:
     explicit TRandom(uint32_t Seed) : Engine(Seed) {}
@@ -88,7 +89,7 @@ private:
     }
     uint32_t NextScripted();
 
-    std::mt19937 Engine;  // stands still while outputs are made ahead
+    TTwister Engine;  // stands still while outputs are made ahead
     std::unique_ptr<TDrawAhead> Ahead;
     std::vector<uint32_t> Script;
     size_t ScriptPos = 0;

@@ -5,8 +5,38 @@
 #include <random>
 #include <vector>
 
+#include "model/twister.h"
+
 namespace kelvor {
 namespace {
+
+TEST(Random, TheTwisterGivesTheStandardGeneratorsOutputs) {
+    // Seeds at the ends of the range and the standard's default; over many refills of the
+    // 624-word state, and after the outputs are skipped rather than made.
+    for (const uint32_t Seed : {0u, 1u, 5489u, 19650218u, 0x80000000u, 0xFFFFFFFFu}) {
+        TTwister Twister(Seed);
+        std::mt19937 Reference(Seed);
+        for (int I = 0; I < 1'000'000; ++I) {
+            ASSERT_EQ(Twister(), Reference()) << "output " << I << " of seed " << Seed;
+        }
+        Twister.discard(10'001);
+        Reference.discard(10'001);
+        ASSERT_EQ(Twister(), Reference()) << "after skipping, seed " << Seed;
+    }
+    // The ten thousandth output of a default-made generator, as the standard gives it.
+    TTwister Default;
+    Default.discard(9'999);
+    EXPECT_EQ(Default(), 4'123'659'995u);
+    // The random source takes the same outputs, one by one and in blocks.
+    TRandom Source(77);
+    std::mt19937 Reference(77);
+    std::vector<uint32_t> Block(5000);
+    Source.NextOutputs(Block);
+    for (const uint32_t X : Block) {
+        ASSERT_EQ(X, Reference());
+    }
+    EXPECT_EQ(Source.RandomReal(), static_cast<double>(Reference()) / 4294967296.0);
+}
 
 TEST(Random, MapsEachOutputOfTheStandardGeneratorOnce) {
     TRandom Source(1);
