@@ -32,8 +32,7 @@ double Fitness(std::string_view Genome, std::string_view Target) {
     const bool GenomeShorter = Genome.size() <= Target.size();
     const TPatternTable Table(GenomeShorter ? Genome : Target);
     const TPatternTable::TDistances D = Table.Distances(GenomeShorter ? Target : Genome);
-    const int64_t L = static_cast<int64_t>(Target.size());
-    return static_cast<double>(L) - static_cast<double>(int64_t{D.Exact} + D.Folded) / 2.0;
+    return FitnessFromDistances(Target.size(), D.Exact, D.Folded);
 }
 
 }  // namespace kelvor

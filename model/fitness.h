@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ int32_t EditDistance(std::string_view S, std::string_view T);
 // included, stays as it is.
 std::string FoldAsciiUpper(std::string_view S);
 
-// How close Genome is to Target: the target's length less the mean of the exact and the
-// case-folded distance, so that a difference in letter case costs half a point.
+// How close a text is to a target of TargetLength bytes, from its exact and its case-folded
+// distance to it: the target's length less their mean, so that a difference in letter case
+// costs half a point. Every score of the model is this one formula.
+inline double FitnessFromDistances(size_t TargetLength, int32_t Exact, int32_t Folded) {
+    return static_cast<double>(static_cast<int64_t>(TargetLength)) -
+           static_cast<double>(int64_t{Exact} + Folded) / 2.0;
+}
+
+// How close Genome is to Target (FitnessFromDistances).
 double Fitness(std::string_view Genome, std::string_view Target);
 
 }  // namespace kelvor

@@ -15,8 +15,7 @@ double TTargetScorer::Fitness(std::string_view Genome) const {
         return kelvor::Fitness(Genome, TargetBytes);
     }
     const TPatternTable::TDistances D = Table->Distances(Genome);
-    const int64_t L = static_cast<int64_t>(TargetBytes.size());
-    return static_cast<double>(L) - static_cast<double>(int64_t{D.Exact} + D.Folded) / 2.0;
+    return FitnessFromDistances(TargetBytes.size(), D.Exact, D.Folded);
 }
 
 }  // namespace kelvor
