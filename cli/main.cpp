@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,8 @@ int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
     } catch (const std::exception& Error) {
         // The rows before the problem are whole and worth keeping.
         if (Finish(Out)) {
-            Report(Error.what());
+            Report(dynamic_cast<const std::bad_alloc*>(&Error) != nullptr ? "out of memory"
+                                                                          : Error.what());
         }
         return kFailureStatus;
     }
@@ -66,11 +68,8 @@ int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
     return Written ? 0 : kFailureStatus;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(const std::vector<std::string_view>& Args) {
     using namespace kelvor::sim;
-    const std::vector<std::string_view> Args(argv + 1, argv + argc);
     TRunPlan Plan;
     try {
         Plan = ParseCommandLine(Args);
@@ -81,4 +80,16 @@ int main(int argc, char** argv) {
     }
     TOutput Out(stdout);
     return Run(Plan, Out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        // Wherever it ran out: one line, as for any other failure, not an abort.
+        Report("out of memory");
+        return kFailureStatus;
+    }
 }

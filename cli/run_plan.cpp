@@ -1,5 +1,9 @@
 #include "run_plan.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +26,12 @@ const TChoices<EFormat>& Formats() {
 }
 
 constexpr std::string_view kBestCritter = "best";
+
+// Which file a path names, whatever the path.
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
 
 TOptionTable MakeSimOptionTable() {
     using EKind = TValueHint::EKind;
@@ -100,26 +110,79 @@ void CheckReplay(TRunPlan& Plan, const std::vector<std::string_view>& Given) {
     Plan.CyclesFromReplay = !Has("--cycles");
 }
 
-// The whole of a file, or why it cannot be read.
-std::string ReadWholeFile(const std::string& Path) {
-    const auto Fail = [&] {
-        return TUsageError("cannot read " + QuotedArgument(Path) + ": " + std::strerror(errno));
-    };
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!File) {
-        throw Fail();
+struct TDescriptor {
+    explicit TDescriptor(int Value) : Value(Value) {}
+    ~TDescriptor() {
+        if (Value >= 0) {
+            ::close(Value);
+        }
     }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Value;
+};
+
+// Far more than any run kelvor saves (a million events take about 15 MB), and little enough
+// that reading a wrong file (a device, a disk image) ends at once with a clear error.
+constexpr off_t kLargestRunFile = 64 * 1024 * 1024;
+
+// The whole of a run file, or why it cannot be read. Only a regular file is read: a device or
+// a pipe may never end. O_NONBLOCK: opening a FIFO that nobody writes does not hang.
+std::string ReadRunFileText(const std::string& Path, TFileIdentity& Identity) {
+    const auto Fail = [&](const std::string& Reason) {
+        return TUsageError("cannot read " + QuotedArgument(Path) + ": " + Reason);
+    };
+    const TDescriptor File(::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int Descriptor = File.Value;
+    if (Descriptor < 0) {
+        throw Fail(std::strerror(errno));
+    }
+    struct stat Status {};
+    if (::fstat(Descriptor, &Status) != 0) {
+        throw Fail(std::strerror(errno));
+    }
+    if (!S_ISREG(Status.st_mode)) {
+        throw Fail("not a regular file; a run file is one that kelvor saved");
+    }
+    const std::string TooLarge =
+        "larger than " + std::to_string(kLargestRunFile >> 20) + " MiB, far more than any run file";
+    if (Status.st_size > kLargestRunFile) {
+        throw Fail(TooLarge);
+    }
+    Identity = {Status.st_dev, Status.st_ino};
     std::string Text;
     char Block[64 * 1024];
-    size_t Got = 0;
-    while ((Got = std::fread(Block, 1, sizeof Block, File.get())) > 0) {
-        Text.append(Block, Got);
+    for (;;) {
+        const ssize_t Got = ::read(Descriptor, Block, sizeof Block);
+        if (Got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (Got < 0) {
+            throw Fail(std::strerror(errno));
+        }
+        if (Got == 0) {
+            return Text;
+        }
+        // The file may grow while it is read.
+        if (Text.size() + static_cast<size_t>(Got) > static_cast<size_t>(kLargestRunFile)) {
+            throw Fail(TooLarge);
+        }
+        Text.append(Block, static_cast<size_t>(Got));
     }
-    if (std::ferror(File.get()) != 0) {
-        throw Fail();
+}
+
+// An output that is the run file itself would replace the run it was made from.
+void RefuseOutputOverInput(const std::string& Output, const std::string& Option,
+                           const TFileIdentity& Input, const std::string& InputPath) {
+    struct stat Status {};
+    if (Output.empty() || ::stat(Output.c_str(), &Status) != 0) {
+        return;
     }
-    return Text;
+    if (Status.st_dev == Input.Device && Status.st_ino == Input.Inode) {
+        throw TUsageError(Option + " " + QuotedArgument(Output) + " is the run file " +
+                          QuotedArgument(InputPath) +
+                          " that --replay reads; writing it would lose the run");
+    }
 }
 
 }  // namespace
@@ -197,14 +260,16 @@ void LoadReplay(TRunPlan& Plan) {
         return;
     }
     TRunRecord Run;
+    TFileIdentity Identity;
     try {
-        Run = ReadRunFile(ReadWholeFile(Plan.ReplayFile));
+        Run = ReadRunFile(ReadRunFileText(Plan.ReplayFile, Identity));
     } catch (const TRunFileError& Error) {
         const std::string Found =
             Error.Found().empty() ? "" : ", not " + QuotedArgument(Error.Found());
         throw TUsageError(QuotedArgument(Plan.ReplayFile) + ", line " +
                           std::to_string(Error.Line()) + ": " + Error.Problem() + Found);
     }
+    RefuseOutputOverInput(Plan.PlotFile, "--plot", Identity, Plan.ReplayFile);
     Plan.Seed = Run.Seed;
     Plan.Target = Run.Target;
     Plan.FoodText = Run.FoodText;

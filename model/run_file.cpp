@@ -19,7 +19,8 @@
 // each) as the seed critter saw it. Then the events in the order they happened: the cycle
 // before which each took effect (1 is before the first, never less than the one before), then
 // target TEXT, food TEXT, plague or tank WIDTHxHEIGHT. Blank lines and lines that start with
-// "#" are skipped; fields are separated by spaces.
+// "#" are skipped; fields are separated by spaces. Every line, the last too, ends in a line
+// end: a file whose last line has none was cut short and is refused.
 //
 // A text is in double quotes, and in it a backslash starts an escape: \\ \" \t \n \r, or \xHH,
 // two hex digits for one byte. The writer escapes the backslash, the quote, every control
@@ -30,6 +31,7 @@
 // backslashes may go without the quotes: food 120.
 #include "run_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -310,6 +312,18 @@ void ReadFormatLine(TLines& Lines) {
     Reader.End();
 }
 
+// Every line the writer writes ends in a line end, so a last line without one was cut off (a
+// copy that stopped, a full disk): "tank 643x3" may be all that is left of "tank 643x344".
+void RefuseCutLastLine(std::string_view Text) {
+    if (Text.empty() || Text.back() == '\n') {
+        return;
+    }
+    const size_t Start = Text.rfind('\n');
+    const size_t Number = static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n')) + 1;
+    throw TRunFileError(Number, "the last line has no line end, so the file was cut short",
+                        std::string(Text.substr(Start == Text.npos ? 0 : Start + 1)));
+}
+
 // The next item's line, which must start with Key.
 TLineReader HeaderLine(TLines& Lines, std::string_view Key, const std::string& Shape) {
     std::string_view Line;
@@ -379,6 +393,7 @@ std::string WriteRunFile(const TRunRecord& Run) {
 TRunRecord ReadRunFile(std::string_view Text) {
     TLines Lines(Text);
     ReadFormatLine(Lines);
+    RefuseCutLastLine(Text);
     TRunRecord Run;
     constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
     TLineReader Seed = HeaderLine(Lines, "seed", "seed N");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -93,7 +94,8 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         }
     } catch (const std::exception& Error) {
         // The other ranks wait on this one: they are ended with it.
-        Say(Error.what());
+        Say(dynamic_cast<const std::bad_alloc*>(&Error) != nullptr ? "out of memory"
+                                                                   : Error.what());
         if (Ranks.Size() > 1) {
             Ranks.Abort(kFailureStatus);
         }
@@ -140,7 +142,13 @@ int Run(const std::vector<std::string_view>& Args, sweep::TRanks& Ranks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::unique_ptr<sweep::TRanks> Ranks = sweep::JoinRanks(argc, argv);
-    const std::vector<std::string_view> Args(argv + 1, argv + argc);
-    return Run(Args, *Ranks);
+    try {
+        std::unique_ptr<sweep::TRanks> Ranks = sweep::JoinRanks(argc, argv);
+        const std::vector<std::string_view> Args(argv + 1, argv + argc);
+        return Run(Args, *Ranks);
+    } catch (const std::bad_alloc&) {
+        // Wherever it ran out: one line, as for any other failure, not an abort.
+        Say("out of memory");
+        return kFailureStatus;
+    }
 }

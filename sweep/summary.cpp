@@ -7,7 +7,8 @@
 namespace kelvor::sweep {
 namespace {
 
-const std::vector<std::string> kRunFields = {"cycles",       "reached",    "avg_fitness",
+// cycles_run, not cycles: a sweep that varies the cycles has a column of that name already.
+const std::vector<std::string> kRunFields = {"cycles_run",   "reached",    "avg_fitness",
                                              "best_fitness", "population", "births"};
 const std::vector<std::string> kConditionFields = {"measure", "runs",     "n",         "mean",
                                                    "sd",      "ci95_low", "ci95_high", "median"};

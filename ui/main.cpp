@@ -1,12 +1,17 @@
 #include <malloc.h>
 
+#include <cstdio>
+#include <new>
+
 #include "command_line.h"
 #include "kelvor/version.h"
 #include "kelvor_application.h"
 #include "program.h"
 #include "translations.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     // The line of descent's key table grows a quarter at a time as the population climbs to
     // the ceiling, and each outgrown table is freed. glibc raises its mmap threshold to the
     // largest block freed, so without this each next table comes from the heap and the
@@ -24,4 +29,16 @@ int main(int argc, char** argv) {
     Program.Form1.showCentred();
     // Closing the control window ends the loop; the tank window goes with it.
     return TKelvorApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // One line on standard error instead of an abort; a run saved before is kept.
+        std::fputs("kelvor: out of memory\n", stderr);
+        return 1;
+    }
 }

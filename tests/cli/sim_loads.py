@@ -104,7 +104,8 @@ class Loads(unittest.TestCase):
 
     def test_jsonl_splits_by_kind(self):
         for name in RUNS:
-            frame = pandas.read_json(io.BytesIO(self.out[name]["jsonl"]), lines=True, dtype=False)
+            frame = pandas.read_json(io.BytesIO(self.out[name]["jsonl"]), lines=True, dtype=False,
+                                     precise_float=True)
             stats, lineage = self.records(name, "statistics"), self.records(name, "lineage")
             self.assertEqual(list(frame["record"].unique()), ["statistics", "lineage"])
             self.assertEqual(len(frame[frame["record"] == "statistics"]), len(stats))

@@ -100,6 +100,7 @@ class Replay(unittest.TestCase):
             "hex escape": (head + '3 food "\\xG0"\n', 8),
             "truncated": ("kelvor-run 1\nseed 1\ncycles 5\n", 4),
             "binary": (b"kelvor-run 1\nseed 1\x00\n", 2),
+            "cut in a line": (head + "3 tank 643x3", 8),
         }
         for name, (text, line) in cases.items():
             path = self.write(name, text)
@@ -123,6 +124,35 @@ class Replay(unittest.TestCase):
             result = run(*bad)
             self.assertEqual((result.returncode, result.stdout), (2, b""), bad)
             self.assertEqual(result.stderr.count(b"\n"), 1, bad)
+
+    def refused(self, path, reason):
+        result = run("--replay", path)
+        self.assertEqual((result.returncode, result.stdout), (2, b""), path)
+        self.assertEqual(result.stderr.decode(), f"kelvor-sim: cannot read '{path}': {reason}\n")
+
+    def test_what_is_no_run_file_is_refused_before_it_is_read(self):
+        """A device or a pipe may never end, and a huge file would be read whole: both are
+        refused at once, without reading."""
+        fifo = os.path.join(self.folder.name, "fifo")
+        os.mkfifo(fifo)
+        for special in ("/dev/zero", "/dev/urandom", fifo, self.folder.name):
+            self.refused(special, "not a regular file; a run file is one that kelvor saved")
+        sparse = os.path.join(self.folder.name, "sparse")
+        with open(sparse, "wb") as f:
+            f.write(RUN.encode())
+            f.truncate(2 << 30)
+        self.refused(sparse, "larger than 64 MiB, far more than any run file")
+
+    def test_an_output_that_is_the_run_file_is_refused(self):
+        linked = os.path.join(self.folder.name, "linked")
+        os.link(self.file, linked)
+        for plot in (self.file, linked, os.path.join(self.folder.name, ".", "run.kelvor-run")):
+            result = run("--replay", self.file, "--plot", plot)
+            self.assertEqual((result.returncode, result.stdout), (2, b""), plot)
+            self.assertIn(b"is the run file", result.stderr)
+            self.assertEqual(result.stderr.count(b"\n"), 1)
+        with open(self.file) as f:
+            self.assertEqual(f.read(), RUN)
 
     def test_help_names_the_option(self):
         self.assertIn(b"--replay FILE", run("--help").stdout)

@@ -196,7 +196,10 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
         {Head + "5 tank 1x2x3\n", 7, "the tank's height", "2x3"},
         {Head + "5 tank 2147483648x1\n", 7, "the tank's width", "2147483648"},
         {Head + "5 tank\n", 7, "WIDTHxHEIGHT", ""},
-        {Head + "5 target \"ab\\", 7, "cut off", "\\"},
+        {Head + "5 target \"ab\\\n", 7, "cut off", "\\"},
+        {Head + "5 tank 643x3", 7, "no line end", "5 tank 643x3"},
+        {"kelvor-run 1\nseed 1", 2, "no line end", "seed 1"},
+        {"kelvor-run 1\nseed 1\r", 2, "no line end", "seed 1\r"},
         {Head + "5 target \"ab\\x4\"\n", 7, "two hex digits", "\\x4\""},
         {Head + "5 target \"ab\\x\n", 7, "two hex digits", "\\x"},
         {Head + "5 food \"\\q\"\n", 7, "unknown escape", "\\q"},
@@ -214,6 +217,26 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
             EXPECT_EQ(std::string(Error.what()),
                       "line " + std::to_string(C.Line) + ": " + Error.Problem());
         }
+    }
+}
+
+TEST(RunFile, RefusesEveryPrefixCutInsideALine) {
+    TRunRecord Run;
+    Run.Seed = 77;
+    Run.Cycles = 40;
+    Run.TankWidth = 643;
+    Run.TankHeight = 344;
+    Run.Events = {{12, TRunEvent::EKind::Target, "Zuppel!", 0, 0},
+                  {15, TRunEvent::EKind::Food, "120", 0, 0},
+                  {31, TRunEvent::EKind::Tank, "", 500, 300}};
+    const std::string Whole = WriteRunFile(Run);
+    ASSERT_TRUE(Whole.ends_with('\n'));
+    for (size_t Length = 1; Length < Whole.size(); ++Length) {
+        const std::string Prefix = Whole.substr(0, Length);
+        if (Prefix.ends_with('\n')) {
+            continue;  // cut between lines: a shorter run, but whole lines
+        }
+        EXPECT_THROW(ReadRunFile(Prefix), TRunFileError) << Prefix;
     }
 }
 

@@ -62,9 +62,9 @@ TEST(TSummaryWriter, CsvHoldsBothKindsUnderOneHeader) {
     TFixture F;
     const auto Rows = CsvRows(F.Written(sim::EDialect::Csv));
     const std::vector<std::string> Header = {
-        "record",      "run",          "seed",       "food_text", "cycles",    "reached",
-        "avg_fitness", "best_fitness", "population", "births",    "measure",   "runs",
-        "n",           "mean",         "sd",         "ci95_low",  "ci95_high", "median"};
+        "record",      "run",          "seed",       "food_text", "cycles_run", "reached",
+        "avg_fitness", "best_fitness", "population", "births",    "measure",    "runs",
+        "n",           "mean",         "sd",         "ci95_low",  "ci95_high",  "median"};
     ASSERT_EQ(Rows.size(), 1u + 4u + 2u * 5u);
     EXPECT_EQ(Rows[0], Header);
     for (const auto& Row : Rows) {
@@ -95,7 +95,7 @@ TEST(TSummaryWriter, JsonlGivesEachKindItsOwnFields) {
     ASSERT_EQ(Lines.size(), 4u + 10u);
     EXPECT_EQ(
         Lines[0],
-        "{\"record\":\"run_summary\",\"run\":1,\"seed\":7,\"food_text\":\"40\",\"cycles\":100,"
+        "{\"record\":\"run_summary\",\"run\":1,\"seed\":7,\"food_text\":\"40\",\"cycles_run\":100,"
         "\"reached\":false,\"avg_fitness\":0.0,\"best_fitness\":2.0,\"population\":10,"
         "\"births\":1000}");
     EXPECT_EQ(Lines[13],
@@ -116,9 +116,10 @@ TEST(TSummaryWriter, WithoutUntilNeitherReachedNorItsCycle) {
     TTally Tally(1);
     Writer.Conditions(Tally);
     const std::string Text = Out.TakeText();
-    EXPECT_EQ(Text.substr(0, Text.find('\r')),
-              "record,run,seed,cycles,avg_fitness,best_fitness,population,births,measure,runs,n,"
-              "mean,sd,ci95_low,ci95_high,median");
+    EXPECT_EQ(
+        Text.substr(0, Text.find('\r')),
+        "record,run,seed,cycles_run,avg_fitness,best_fitness,population,births,measure,runs,n,"
+        "mean,sd,ci95_low,ci95_high,median");
     EXPECT_EQ(Text.find("until_cycle"), std::string::npos);
     EXPECT_NE(Text.find("condition_summary,,,,,,,,avg_fitness,0,0,,,,,\r\n"), std::string::npos)
         << "a condition without runs has nothing to describe";

@@ -97,19 +97,55 @@ class SameAsKelvorSim(unittest.TestCase):
         run(SWEEP, *sweep_args, *common, "--summary", summary)
         with open(summary) as file:
             runs = [r for r in map(json.loads, file) if r["record"] == "run_summary"]
-        ends = {r["run"]: r["cycles"] for r in runs}
+        ends = {r["run"]: r["cycles_run"] for r in runs}
         self.check_runs(sweep_args, common, 8, ends)
         reached = [r for r in runs if r["reached"]]
         self.assertGreater(len(reached), 2)
         for r in reached:
             rows = csv_rows(run(SIM, "--seed", str(r["seed"]), "--target", "Hi", "--cycles",
-                                str(r["cycles"]), "--every", "1", "--format", "csv").stdout)
+                                str(r["cycles_run"]), "--every", "1", "--format", "csv").stdout)
             genomes = [row[6] for row in rows[1:]]
             self.assertEqual(genomes[-1], "Hi")
             self.assertNotIn("Hi", genomes[:-1], "the first cycle it holds")
         for r in runs:
             if not r["reached"]:
-                self.assertEqual(r["cycles"], 2500)
+                self.assertEqual(r["cycles_run"], 2500)
+
+
+def no_repeated_keys(pairs):
+    keys = [key for key, _ in pairs]
+    if len(set(keys)) != len(keys):
+        raise AssertionError(f"a record repeats a key: {keys}")
+    return dict(pairs)
+
+
+class OneNameAKey(unittest.TestCase):
+    def test_no_record_or_header_repeats_a_key(self):
+        """Every parameter varied, --until on: a JSON reader keeps only one of two equal keys,
+        and a csv header with two equal names loses a column in most readers."""
+        with tempfile.TemporaryDirectory() as folder:
+            for kind in ("csv", "jsonl"):
+                summary = os.path.join(folder, f"summary.{kind}")
+                table = run(SWEEP, "--seeds", "1..2", "--vary", "target=ab,cd", "--vary", "food=80,90",
+                            "--vary", "tank=300x200", "--vary", "selection=on,off",
+                            "--vary", "cycles=20,30", "--until", "avg>=1", "--every", "10",
+                            "--format", kind, "--summary", summary).stdout
+                with open(summary, "rb") as file:
+                    written = {"table": table, "summary": file.read()}
+                for name, data in written.items():
+                    with self.subTest(kind=kind, output=name):
+                        if kind == "csv":
+                            header = csv_rows(data)[0]
+                            self.assertEqual(len(set(header)), len(header), header)
+                            self.assertIn("cycles", header)
+                        else:
+                            records = [json.loads(line, object_pairs_hook=no_repeated_keys)
+                                       for line in data.splitlines()]
+                            self.assertTrue(records)
+                            if name == "summary":
+                                runs = [r for r in records if r["record"] == "run_summary"]
+                                self.assertEqual({r["cycles"] for r in runs}, {20, 30})
+                                self.assertTrue(all(r["cycles_run"] <= r["cycles"] for r in runs))
 
 
 def usage_error(test, *args, cwd=None):

@@ -21,7 +21,7 @@ ARGS = ["--seeds", "1..4", "--vary", "food=080,300", "--cycles", "900", "--every
         "--target", '","', "--at", '500:target=a,"b"', "--until", "avg>=1.4"]
 STATS = ["cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"]
 TABLE = ["run", "seed", "food_text", *STATS]
-RUN_FIELDS = ["run", "seed", "food_text", "cycles", "reached", "avg_fitness", "best_fitness",
+RUN_FIELDS = ["run", "seed", "food_text", "cycles_run", "reached", "avg_fitness", "best_fitness",
               "population", "births"]
 CONDITION_FIELDS = ["food_text", "measure", "runs", "n", "mean", "sd", "ci95_low", "ci95_high",
                     "median"]
@@ -76,8 +76,13 @@ class Loads(unittest.TestCase):
         self.assertEqual(sorted(set(typed["food_text"])), ["080", "300"])
 
     def test_table_jsonl_loads_into_pandas(self):
-        frame = pandas.read_json(io.BytesIO(self.out["table.jsonl"]), lines=True, dtype=False)
+        frame = pandas.read_json(io.BytesIO(self.out["table.jsonl"]), lines=True, dtype=False,
+                                 precise_float=True)
         self.assertEqual(list(frame.columns), ["record", *TABLE])
+        # precise_float=True, as the README says: every float to its last bit.
+        stats = self.records("table.jsonl")
+        for column in FLOATS & set(TABLE):
+            self.assertEqual(list(frame[column]), [s[column] for s in stats], column)
         self.assertEqual(frame["avg_fitness"].dtype, "float64")
         self.assertEqual(frame["population"].dtype, "int64")
 
@@ -89,9 +94,15 @@ class Loads(unittest.TestCase):
         self.assertEqual([list(r)[1:] for r in runs], [RUN_FIELDS] * 8)
         self.assertEqual([list(r)[1:] for r in conditions], [CONDITION_FIELDS] * 10)
         self.assertTrue(all(isinstance(r["reached"], bool) for r in runs))
-        frame = pandas.read_json(io.BytesIO(self.out["summary.jsonl"]), lines=True, dtype=False)
+        frame = pandas.read_json(io.BytesIO(self.out["summary.jsonl"]), lines=True, dtype=False,
+                                 precise_float=True)
         self.assertEqual(list(frame["record"].unique()), ["run_summary", "condition_summary"])
         split = frame[frame["record"] == "condition_summary"]
+        for column in ("mean", "sd", "ci95_low", "ci95_high"):
+            want = [r[column] for r in conditions]
+            got = list(split[column])
+            for g, w in zip(got, want, strict=True):
+                self.assertTrue(pandas.isna(g) if w is None else g == w, (column, g, w))
         self.assertEqual(split["mean"].dtype, "float64")
         self.assertEqual(list(split["measure"])[:5],
                          ["avg_fitness", "best_fitness", "population", "births", "until_cycle"])
