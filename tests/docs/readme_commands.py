@@ -32,6 +32,15 @@ LAUNCHERS = {"mpirun", "mpiexec"}
 # A window that is still open after this long has started.
 WINDOW_SECONDS = 4
 COMMAND_SECONDS = 1800
+# Appended to a command: it fails if any program of its pipeline failed, except one that a
+# later program closed the pipe on (SIGPIPE, 141), as `kelvor-sim ... | head` does.
+PIPELINE_STATUS = """
+__status=("${PIPESTATUS[@]}")
+for ((__i = 0; __i < ${#__status[@]}; __i++)); do
+    if ((__status[__i] != 0)) && ! ((__status[__i] == 141 && __i < ${#__status[@]} - 1)); then
+        exit "${__status[__i]}"
+    fi
+done"""
 
 
 class Block:
@@ -170,7 +179,7 @@ class Readme(unittest.TestCase):
             command = re.sub(r"^\s*python3\b", shlex.quote(PANDAS_PYTHON), command, count=1)
         opens_windows = pathlib.Path(program_of(command)).name == "kelvor" and not re.search(
             r"\s(--help|-h|--help-all|--version|-v)\b", command)
-        process = subprocess.Popen(["bash", "-o", "pipefail", "-c", command], cwd=cwd, env=env,
+        process = subprocess.Popen(["bash", "-c", command + PIPELINE_STATUS], cwd=cwd, env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                    start_new_session=True)
         try:
