@@ -1,8 +1,19 @@
 #include "arguments.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kelvor::sim {
+namespace {
+
+// A bound as a person writes it: 0, 1, 0.5.
+std::string BoundText(double Bound) {
+    char Text[32];
+    const auto Result = std::to_chars(Text, Text + sizeof Text, Bound);
+    return std::string(Text, Result.ptr);
+}
+
+}  // namespace
 
 bool TArguments::Next() {
     if (Following >= Args.size()) {
@@ -48,6 +59,23 @@ std::optional<std::string_view> TArguments::OptionalValue(
 
 bool IsWhole(std::string_view Text) {
     return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+double ReadReal(std::string_view Text, double Min, double Max, std::string_view What,
+                bool MinExcluded) {
+    double Value = 0.0;
+    const char* const End = Text.data() + Text.size();
+    // Plain decimal or exponent notation: from_chars reads no sign "+", and hexadecimal,
+    // "inf" and "nan" are refused below.
+    const bool Plain = !Text.empty() && Text.find_first_not_of("0123456789.-eE+") == Text.npos;
+    const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+    if (!Plain || Error != std::errc() || Stop != End || !std::isfinite(Value) || Value < Min ||
+        (MinExcluded && Value == Min) || Value > Max) {
+        throw TUsageError(std::string(What) + " must be a number " +
+                          (MinExcluded ? "above " : "from ") + BoundText(Min) + " to " +
+                          BoundText(Max) + ", not " + QuotedArgument(Text));
+    }
+    return Value;
 }
 
 void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::string_view What) {

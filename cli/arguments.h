@@ -66,6 +66,11 @@ T ReadWhole(std::string_view Text, T Min, T Max, std::string_view What) {
     return Value;
 }
 
+// A finite decimal number within Min..Max ("0.25", "1e-3"), and above Min when MinExcluded.
+// Throws TUsageError naming What.
+double ReadReal(std::string_view Text, double Min, double Max, std::string_view What,
+                bool MinExcluded = false);
+
 // WIDTHxHEIGHT, each 1 or more. Throws TUsageError naming What.
 void ReadSize(std::string_view Text, int32_t& Width, int32_t& Height, std::string_view What);
 

@@ -47,7 +47,7 @@ constexpr std::string_view kScript =
 
 # Offers the words after the first for the word being completed, each after the first (a
 # prefix the word has). readline replaces only what follows the word's last = or :, so that
-# much is taken off again; a word ending in = is the start of a value, with no space after it.
+# much is taken off again; a word ending in = or : is the start of a value, with no space after it.
 @FUNCTION@_offer()
 {
     local prefix=$1 breaks=${COMP_WORDBREAKS//[^=:]/} kept i
@@ -55,7 +55,7 @@ constexpr std::string_view kScript =
     COMPREPLY=($(compgen -W "$*" -- "${cur#"$prefix"}"))
     for i in "${!COMPREPLY[@]}"; do
         COMPREPLY[i]=$prefix${COMPREPLY[i]}
-        [[ ${COMPREPLY[i]} == *= ]] && compopt -o nospace
+        [[ ${COMPREPLY[i]} == *[=:] ]] && compopt -o nospace
     done
     if [[ $breaks && $cur == *[$breaks]* ]]; then
         kept=${cur%"${cur##*[$breaks]}"}

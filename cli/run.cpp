@@ -20,20 +20,6 @@
 namespace kelvor::sim {
 namespace {
 
-std::string MarkerLabel(const TRunEvent& Event) {
-    switch (Event.Kind) {
-        case TRunEvent::EKind::Target:
-            return "target=" + TextToTargetBytes(Event.Text);
-        case TRunEvent::EKind::Food:
-            return "food=" + Event.Text;
-        case TRunEvent::EKind::Plague:
-            return "plague";
-        case TRunEvent::EKind::Tank:
-            return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
-    }
-    return "";
-}
-
 // The chart's points: about a thousand over the run, the last cycle, and every event's cycle,
 // so that a step of the target's guide lands on its marker.
 class TChartRecorder {
@@ -48,7 +34,7 @@ public:
                          [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
         for (const TRunEvent& Event : Events) {
             if (Event.Cycle <= Plan.Cycles) {
-                Chart.Markers.push_back({Event.Cycle, MarkerLabel(Event), std::nullopt});
+                Chart.Markers.push_back({Event.Cycle, AtActionText(Event), std::nullopt});
                 TargetChanges.push_back(Event.Kind == TRunEvent::EKind::Target);
             }
         }

@@ -14,9 +14,10 @@ std::vector<TRunEvent> ByCycle(std::vector<TRunEvent> Events) {
     return Events;
 }
 
-TSimulationOptions SimulationOptions(const TRunSetup& Setup) {
+TSimulationOptions SimulationOptions(const TRunSetup& Setup, const TModelKnobs& Knobs) {
     TSimulationOptions Options;
     Options.Threads = Setup.Threads;
+    Options.Knobs = Knobs;
     return Options;
 }
 
@@ -27,7 +28,7 @@ TRun::TRun(const TRunOptions& Options, uint32_t Seed, const TRunSetup& Setup)
       Every(Options.Every),
       Events(ByCycle(Options.Events)),
       Tank(Options.TankWidth, Options.TankHeight),
-      Sim(TRandom(Seed), Options.Target, SimulationOptions(Setup)) {
+      Sim(TRandom(Seed), Options.Target, SimulationOptions(Setup, Options.Knobs)) {
     Sim.ChangeFoodText(Options.FoodText);
     Sim.SetSelection(!Options.NoSelection);
     Sim.AttachTank(Tank);

@@ -2,16 +2,21 @@
 
 #include <limits>
 
+#include "knob_options.h"
+#include "model/target_text.h"
+
 namespace kelvor::sim {
 namespace {
 
-// --at's actions as their text starts: what ReadEvent reads and what a shell offers.
+// --at's actions as their text starts: what ReadAtEvent reads and what a shell offers.
 constexpr std::string_view kTargetAction = "target=";
 constexpr std::string_view kFoodAction = "food=";
 constexpr std::string_view kPlagueAction = "plague";
 constexpr std::string_view kTankAction = "tank=";
 
-TRunEvent ReadEvent(std::string_view Text) {
+}  // namespace
+
+TRunEvent ReadAtEvent(std::string_view Text) {
     const size_t Colon = Text.find(':');
     if (Colon == std::string_view::npos) {
         throw TUsageError("--at must be CYCLE:ACTION, not " + QuotedArgument(Text));
@@ -39,7 +44,19 @@ TRunEvent ReadEvent(std::string_view Text) {
     return Event;
 }
 
-}  // namespace
+std::string AtActionText(const TRunEvent& Event) {
+    switch (Event.Kind) {
+        case TRunEvent::EKind::Target:
+            return "target=" + TextToTargetBytes(Event.Text);
+        case TRunEvent::EKind::Food:
+            return "food=" + Event.Text;
+        case TRunEvent::EKind::Plague:
+            return "plague";
+        case TRunEvent::EKind::Tank:
+            return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
+    }
+    return "";
+}
 
 bool ReadRunOption(TArguments& Args, TRunOptions& Options) {
     constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
@@ -55,12 +72,12 @@ bool ReadRunOption(TArguments& Args, TRunOptions& Options) {
     } else if (Name == "--tank") {
         ReadSize(Args.Value(), Options.TankWidth, Options.TankHeight, "--tank");
     } else if (Name == "--at") {
-        Options.Events.push_back(ReadEvent(Args.Value()));
+        Options.Events.push_back(ReadAtEvent(Args.Value()));
     } else if (Name == "--no-selection") {
         Args.Flag();
         Options.NoSelection = true;
     } else {
-        return false;
+        return ReadKnobOption(Args, Options.Knobs);
     }
     return true;
 }
@@ -69,7 +86,7 @@ std::vector<TOption> RunOptionEntries() {
     const TRunOptions Defaults;
     const std::string Tank =
         std::to_string(Defaults.TankWidth) + "x" + std::to_string(Defaults.TankHeight);
-    return {
+    std::vector<TOption> Entries = {
         {.Name = "--cycles",
          .Value = "N",
          .Help = "cycles to run (default " + std::to_string(Defaults.Cycles) + ")"},
@@ -96,6 +113,10 @@ std::vector<TOption> RunOptionEntries() {
          .Help = "every critter's energy term is its food share alone, as if all were at the "
                  "average fitness; the same seed makes the same draws"},
     };
+    for (TOption& Knob : KnobOptionEntries()) {
+        Entries.push_back(std::move(Knob));
+    }
+    return Entries;
 }
 
 TOption EveryEntry() {

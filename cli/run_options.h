@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "kelvor/defaults.h"
+#include "model/model_knobs.h"
 #include "model/run_event.h"
 #include "option_table.h"
 
@@ -23,16 +24,24 @@ struct TRunOptions {
     std::vector<TRunEvent> Events;  // in the order given
     int64_t Every = 1;              // a statistics row every Every cycles, and after the last
     bool NoSelection = false;
+    TModelKnobs Knobs{};  // --mutation, --birth-energy, --survivors, --case
 };
 
+// An --at's C:ACTION. Throws TUsageError.
+TRunEvent ReadAtEvent(std::string_view Text);
+
+// An event's action as --at writes it, the target as the bytes it became: plague, food=80.
+std::string AtActionText(const TRunEvent& Event);
+
 // Reads the option Args is at when it is one of the run options (--cycles, --target, --food,
-// --tank, --at, --every, --no-selection), and says whether it was. Throws TUsageError for a
-// bad value.
+// --tank, --at, --every, --no-selection and the model's knobs), and says whether it was. Throws
+// TUsageError for a bad value.
 bool ReadRunOption(TArguments& Args, TRunOptions& Options);
 
 // The run options as both programs' help shows them, each defined once here: what the
 // simulation starts from and what happens on the way (--cycles, --target, --food, --tank,
-// --at, --no-selection), and --every, which each program lists with what it writes.
+// --at, --no-selection, the model's knobs), and --every, which each program lists with what it
+// writes.
 std::vector<TOption> RunOptionEntries();
 TOption EveryEntry();
 

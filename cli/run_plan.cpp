@@ -100,11 +100,12 @@ void CheckReplay(TRunPlan& Plan, const std::vector<std::string_view>& Given) {
     const auto Has = [&](std::string_view Name) {
         return std::find(Given.begin(), Given.end(), Name) != Given.end();
     };
-    for (const std::string_view Name : {"--seed", "--target", "--food", "--tank", "--at"}) {
+    for (const std::string_view Name : {"--seed", "--target", "--food", "--tank", "--at",
+                                        "--mutation", "--birth-energy", "--survivors", "--case"}) {
         if (Has(Name)) {
             throw TUsageError(std::string(Name) +
-                              " cannot go with --replay, which takes the seed, the start and "
-                              "the events from the run file");
+                              " cannot go with --replay, which takes the seed, the start, the "
+                              "model's knobs and the events from the run file");
         }
     }
     Plan.CyclesFromReplay = !Has("--cycles");
@@ -276,6 +277,7 @@ void LoadReplay(TRunPlan& Plan) {
     Plan.TankWidth = Run.TankWidth;
     Plan.TankHeight = Run.TankHeight;
     Plan.Events = std::move(Run.Events);
+    Plan.Knobs = Run.Knobs;
     if (Plan.CyclesFromReplay) {
         Plan.Cycles = Run.Cycles;
     }

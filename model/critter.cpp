@@ -6,7 +6,6 @@ namespace kelvor {
 namespace {
 
 constexpr size_t kLongestGenome = 100;
-constexpr double kMutationChance = 0.1;
 
 enum EMutation : int32_t { kInsert = 0, kDelete = 1, kReplace = 2, kFlipCase = 3 };
 
@@ -24,8 +23,9 @@ int32_t TCritter::RandomPos(TRandom& Random, int32_t Limit) {
     return Random.Random(Limit - 2 * kMargin) + kMargin;
 }
 
-std::optional<std::string> TCritter::Mutate(TRandom& Random, std::string_view Bytes) {
-    if (Random.RandomReal() >= kMutationChance) {
+std::optional<std::string> TCritter::Mutate(TRandom& Random, std::string_view Bytes,
+                                            double Chance) {
+    if (Random.RandomReal() >= Chance) {
         return std::nullopt;
     }
     const size_t N = Bytes.size();

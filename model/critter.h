@@ -9,6 +9,7 @@
 
 #include "clamp.h"
 #include "genome.h"
+#include "model_knobs.h"
 #include "random.h"
 #include "tank.h"
 #include "target_scorer.h"
@@ -59,9 +60,10 @@ public:
 
     // A coordinate inside a span of Limit pixels, 5 pixels clear of either end.
     static int32_t RandomPos(TRandom& Random, int32_t Limit);
-    // Nine times in ten nothing: the child keeps S. Otherwise the bytes of S after one random
-    // edit, or nothing when the edit leaves S as it was.
-    static std::optional<std::string> Mutate(TRandom& Random, std::string_view S);
+    // Nine times in ten (at the default Chance) nothing: the child keeps S. Otherwise the
+    // bytes of S after one random edit, or nothing when the edit leaves S as it was.
+    static std::optional<std::string> Mutate(TRandom& Random, std::string_view S,
+                                             double Chance = TModelKnobs{}.MutationChance);
     static TColor MutateColor(TRandom& Random, TColor C);
 };
 

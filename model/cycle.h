@@ -8,7 +8,6 @@
 namespace kelvor {
 
 // The cycle's thresholds and constants.
-inline constexpr double kBirthEnergy = 10.0;   // a critter with this much energy breeds
 inline constexpr double kGainCap = 2.0;        // the most the fitness-and-food term gives
 inline constexpr double kUpkeep = 1.0;         // what living costs a critter each cycle
 inline constexpr int32_t kOldAge = 30;         // past this age a critter may die of it
@@ -29,8 +28,12 @@ struct TCycleWorld {
     int64_t Cycle;  // the cycle under way, 1 for the first
     int64_t& Births;
     TLineage* Ancestry = nullptr;  // the line of descent of the living, when one is kept
+    double BirthEnergy = TModelKnobs{}.BirthEnergy;  // a critter with this much energy breeds
+    double MutationChance = TModelKnobs{}.MutationChance;
 
-    TEnvironment Environment() const { return {Random, Tank, Scorer, Cycle, Ancestry}; }
+    TEnvironment Environment() const {
+        return {Random, Tank, Scorer, Cycle, Ancestry, MutationChance};
+    }
 };
 
 // What a cycle changed that the read-outs show: the average as the births phase left it, and

@@ -43,7 +43,7 @@ void BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     const size_t N = Pop.Count();
     for (size_t I = 0; I < N && Pop.Count() < World.MaxPopulation; ++I) {
         TCritter& C = Pop.Items(I);
-        if (C.Energy >= kBirthEnergy) {
+        if (C.Energy >= World.BirthEnergy) {
             C.Energy = C.Energy / 2;
             Pop.Breed(I, World.Environment());
             ++World.Births;

@@ -80,10 +80,11 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     TPop& Pop = World.Pop;
     const TEnvironment Env = World.Environment();
     const size_t N = Pop.Count();
+    const double Threshold = World.BirthEnergy;
     Unscored.clear();
     for (size_t I = 0; I < N && Pop.Count() < World.MaxPopulation; ++I) {
         TCritter& C = Pop.Items(I);
-        if (C.Energy >= kBirthEnergy) {
+        if (C.Energy >= Threshold) {
             C.Energy = C.Energy / 2;
             if (Pop.BreedUnscored(I, Env)) {
                 Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));

@@ -27,12 +27,16 @@ std::string FoldAsciiUpper(std::string_view S) {
 }
 
 double Fitness(std::string_view Genome, std::string_view Target) {
+    return Fitness(Genome, Target, ECaseRule::Half);
+}
+
+double Fitness(std::string_view Genome, std::string_view Target, ECaseRule Case) {
     // The distance is symmetric, so the shorter string makes the table and the longer one is
     // scanned as it is: the table folds each byte it meets, so nothing is copied.
     const bool GenomeShorter = Genome.size() <= Target.size();
     const TPatternTable Table(GenomeShorter ? Genome : Target);
     const TPatternTable::TDistances D = Table.Distances(GenomeShorter ? Target : Genome);
-    return FitnessFromDistances(Target.size(), D.Exact, D.Folded);
+    return FitnessFromDistances(Target.size(), D.Exact, D.Folded, Case);
 }
 
 }  // namespace kelvor

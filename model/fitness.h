@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model_knobs.h"
+
 namespace kelvor {
 
 // The least of three integers; on a tie the later argument is taken, which changes nothing.
@@ -28,13 +30,25 @@ std::string FoldAsciiUpper(std::string_view S);
 
 // How close a text is to a target of TargetLength bytes, from its exact and its case-folded
 // distance to it: the target's length less their mean, so that a difference in letter case
-// costs half a point. Every score of the model is this one formula.
-inline double FitnessFromDistances(size_t TargetLength, int32_t Exact, int32_t Folded) {
-    return static_cast<double>(static_cast<int64_t>(TargetLength)) -
-           static_cast<double>(int64_t{Exact} + Folded) / 2.0;
+// costs half a point. Every score of the model is this one formula. An experiment may make a
+// case difference cost a full point (the exact distance alone) or nothing (the folded one).
+inline double FitnessFromDistances(size_t TargetLength, int32_t Exact, int32_t Folded,
+                                   ECaseRule Case = ECaseRule::Half) {
+    const auto L = static_cast<int64_t>(TargetLength);
+    switch (Case) {
+        case ECaseRule::Full:
+            return static_cast<double>(L - Exact);
+        case ECaseRule::Ignore:
+            return static_cast<double>(L - Folded);
+        case ECaseRule::Half:
+            break;
+    }
+    return static_cast<double>(L) - static_cast<double>(int64_t{Exact} + Folded) / 2.0;
 }
 
 // How close Genome is to Target (FitnessFromDistances).
 double Fitness(std::string_view Genome, std::string_view Target);
+// The same with another cost of a case difference: a full point, or none.
+double Fitness(std::string_view Genome, std::string_view Target, ECaseRule Case);
 
 }  // namespace kelvor

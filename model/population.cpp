@@ -52,7 +52,7 @@ TCritter& TPop::Breed(size_t ParentIndex, const TEnvironment& Env) {
 bool TPop::BreedUnscored(size_t ParentIndex, const TEnvironment& Env) {
     // The child's genome is drawn before the storage may grow and move the parent.
     const std::optional<std::string> Mutated =
-        TCritter::Mutate(Env.Random, Items(ParentIndex).Genome.View());
+        TCritter::Mutate(Env.Random, Items(ParentIndex).Genome.View(), Env.MutationChance);
     TCritter& Child = Append(Mutated ? NewGenome(*Mutated) : Items(ParentIndex).Genome);
     const TCritter& Parent = Items(ParentIndex);
     const TCritterLabel& P = Parent.Label;

@@ -19,6 +19,7 @@ struct TEnvironment {
     const TTargetScorer& Scorer;
     int64_t Cycle = 0;
     TLineage* Ancestry = nullptr;
+    double MutationChance = TModelKnobs{}.MutationChance;
 };
 
 // The population: critters in the order they were added, so index 0 is the oldest alive.

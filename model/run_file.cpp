@@ -7,6 +7,7 @@
 //     target "Zuppel was wrong."
 //     food "80"
 //     tank 643x344
+//     mutation 0.25
 //     12 target "Zuppel was wrong!"
 //     15 food "120"
 //     20 plague
@@ -16,7 +17,10 @@
 // among them, is refused, so that no program misreads a file it was not written for. Then, in
 // this order: the seed (0 to 4294967295); the cycles that had run when the run was kept (0 or
 // more); the starting target and food text, as typed; the tank's size in pixels (0 or more
-// each) as the seed critter saw it. Then the events in the order they happened: the cycle
+// each) as the seed critter saw it. Then the model's constants where they were not the
+// program's own, each on a line of its own and in this order: mutation P (0 to 1),
+// birth-energy E (above 0), survivors N (1 or more) and case half, full or ignore; a file
+// without them had the program's. Then the events in the order they happened: the cycle
 // before which each took effect (1 is before the first, never less than the one before), then
 // target TEXT, food TEXT, plague or tank WIDTHxHEIGHT. Blank lines and lines that start with
 // "#" are skipped; fields are separated by spaces. Every line, the last too, ends in a line
@@ -33,6 +37,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "target_text.h"
@@ -156,6 +162,22 @@ public:
             Fail(What + " must be a whole number from " + std::to_string(Min) + " to " +
                      std::to_string(Max),
                  Found);
+        }
+        return Value;
+    }
+
+    // A finite number in decimal or exponent notation within Min..Max, above Min when
+    // MinExcluded; Problem says so when it is not.
+    double Real(double Min, double Max, bool MinExcluded, const std::string& Problem) {
+        const std::string_view Found = Word();
+        double Value = 0.0;
+        const char* End = Found.data() + Found.size();
+        const bool Plain =
+            !Found.empty() && Found.find_first_not_of("0123456789.-eE+") == Found.npos;
+        const auto Result = std::from_chars(Found.data(), End, Value);
+        if (!Plain || Result.ec != std::errc() || Result.ptr != End || !std::isfinite(Value) ||
+            Value < Min || (MinExcluded && Value == Min) || Value > Max) {
+            Fail(Problem, Found);
         }
         return Value;
     }
@@ -324,6 +346,73 @@ void RefuseCutLastLine(std::string_view Text) {
                         std::string(Text.substr(Start == Text.npos ? 0 : Start + 1)));
 }
 
+constexpr std::string_view kCaseWords[] = {"half", "full", "ignore"};
+constexpr ECaseRule kCaseRules[] = {ECaseRule::Half, ECaseRule::Full, ECaseRule::Ignore};
+
+std::string RealText(double Value) {
+    char Text[32];
+    const auto Result = std::to_chars(Text, Text + sizeof Text, Value);
+    return std::string(Text, Result.ptr);
+}
+
+// The knobs that differ from the program's, one a line.
+void WriteKnobs(std::string& Out, const TModelKnobs& Knobs) {
+    const TModelKnobs Program;
+    if (Knobs.MutationChance != Program.MutationChance) {
+        Out += "mutation " + RealText(Knobs.MutationChance) + "\n";
+    }
+    if (Knobs.BirthEnergy != Program.BirthEnergy) {
+        Out += "birth-energy " + RealText(Knobs.BirthEnergy) + "\n";
+    }
+    if (Knobs.PlagueSurvivors != Program.PlagueSurvivors) {
+        Out += "survivors " + std::to_string(Knobs.PlagueSurvivors) + "\n";
+    }
+    if (Knobs.Case != Program.Case) {
+        Out += "case " + std::string(kCaseWords[static_cast<size_t>(Knobs.Case)]) + "\n";
+    }
+}
+
+// Reads the line as a knob's when it starts with the name of one that may still come (those
+// before it in order are passed); says whether it did.
+bool ReadKnob(std::string_view Line, size_t Number, size_t& NextKnob, TModelKnobs& Knobs) {
+    static constexpr std::string_view kNames[] = {"mutation", "birth-energy", "survivors", "case"};
+    TLineReader Reader(Line, Number);
+    const std::string_view Name = Reader.Word();
+    size_t Knob = NextKnob;
+    while (Knob < std::size(kNames) && kNames[Knob] != Name) {
+        ++Knob;
+    }
+    if (Knob == std::size(kNames)) {
+        return false;
+    }
+    switch (Knob) {
+        case 0:
+            Knobs.MutationChance =
+                Reader.Real(0.0, 1.0, false, "the mutation chance must be a number from 0 to 1");
+            break;
+        case 1:
+            Knobs.BirthEnergy = Reader.Real(0.0, std::numeric_limits<double>::max(), true,
+                                            "the birth energy must be a number above 0");
+            break;
+        case 2:
+            Knobs.PlagueSurvivors = Reader.Whole<size_t>(1, std::numeric_limits<int32_t>::max(),
+                                                         "the plague's survivors");
+            break;
+        default: {
+            const std::string_view Word = Reader.Word();
+            const auto* Found = std::find(std::begin(kCaseWords), std::end(kCaseWords), Word);
+            if (Found == std::end(kCaseWords)) {
+                Reader.Fail("the case rule must be half, full or ignore", Word);
+            }
+            Knobs.Case = kCaseRules[Found - std::begin(kCaseWords)];
+            break;
+        }
+    }
+    Reader.End();
+    NextKnob = Knob + 1;
+    return true;
+}
+
 // The next item's line, which must start with Key.
 TLineReader HeaderLine(TLines& Lines, std::string_view Key, const std::string& Shape) {
     std::string_view Line;
@@ -384,6 +473,7 @@ std::string WriteRunFile(const TRunRecord& Run) {
     Out += "target " + QuotedText(Run.Target) + "\n";
     Out += "food " + QuotedText(Run.FoodText) + "\n";
     Out += "tank " + std::to_string(Run.TankWidth) + "x" + std::to_string(Run.TankHeight) + "\n";
+    WriteKnobs(Out, Run.Knobs);
     for (const TRunEvent& Event : Run.Events) {
         WriteEvent(Out, Event);
     }
@@ -413,7 +503,11 @@ TRunRecord ReadRunFile(std::string_view Text) {
     Tank.End();
     std::string_view Line;
     size_t Number = 0;
+    size_t NextKnob = 0;
     while (Lines.Next(Line, Number)) {
+        if (Run.Events.empty() && ReadKnob(Line, Number, NextKnob, Run.Knobs)) {
+            continue;
+        }
         const int64_t Previous = Run.Events.empty() ? 1 : Run.Events.back().Cycle;
         Run.Events.push_back(ReadEvent(Line, Number, Previous));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvor/defaults.h"
+#include "model_knobs.h"
 #include "run_event.h"
 
 namespace kelvor {
@@ -23,6 +24,7 @@ struct TRunRecord {
     int32_t TankWidth = kDefaultTankWidth;  // as the seed critter saw it
     int32_t TankHeight = kDefaultTankHeight;
     std::vector<TRunEvent> Events;  // in the order they happened
+    TModelKnobs Knobs{};            // what the model's constants were
 };
 
 // A run file that cannot be read. Found holds the offending bytes as they are in the file, for

@@ -21,10 +21,11 @@ std::unique_ptr<TCycleEngine> MakeEngine(const TSimulationOptions& Options) {
 }  // namespace
 
 TSimulation::TSimulation(TRandom Random, std::string_view TargetText, TSimulationOptions Options)
-    : Scorer(TextToTargetBytes(TargetText)),
+    : Scorer(TextToTargetBytes(TargetText), Options.Knobs.Case),
       Source(std::move(Random)),
       DrawingAhead(Options.DrawAhead && UsableCores() > 1 && !Source.Scripted()),
       Ceiling(Options.MaxPopulation),
+      ModelKnobs(Options.Knobs),
       Engine(MakeEngine(Options)) {
     Population.SetMostCritters(Ceiling);
 }
@@ -43,12 +44,22 @@ const TTank& TSimulation::AttachedTank() const {
 }
 
 TEnvironment TSimulation::Environment() {
-    return {Source, AttachedTank(), Scorer, CyclesDone, Lineage.get()};
+    return {Source, AttachedTank(), Scorer, CyclesDone, Lineage.get(), ModelKnobs.MutationChance};
 }
 
 TCycleWorld TSimulation::World() {
-    return TCycleWorld{Population, Source,  AttachedTank(), Scorer,      FoodSupply,
-                       Selection,  Ceiling, CyclesDone + 1, BirthsSoFar, Lineage.get()};
+    return TCycleWorld{Population,
+                       Source,
+                       AttachedTank(),
+                       Scorer,
+                       FoodSupply,
+                       Selection,
+                       Ceiling,
+                       CyclesDone + 1,
+                       BirthsSoFar,
+                       Lineage.get(),
+                       ModelKnobs.BirthEnergy,
+                       ModelKnobs.MutationChance};
 }
 
 void TSimulation::TrackAncestry() {
@@ -84,10 +95,11 @@ TTickReport TSimulation::Tick() {
 }
 
 bool TSimulation::Plague() {
-    if (Population.Count() <= kPlagueSurvivors) {
+    const size_t Survivors = ModelKnobs.PlagueSurvivors;
+    if (Population.Count() <= Survivors) {
         return false;
     }
-    Population.DeleteOldest(Population.Count() - kPlagueSurvivors);
+    Population.DeleteOldest(Population.Count() - Survivors);
     if (Lineage != nullptr) {
         Lineage->Prune();
     }
@@ -102,7 +114,7 @@ bool TSimulation::ChangeTarget(std::string Bytes) {
     if (Bytes == Scorer.Target()) {
         return false;
     }
-    Scorer = TTargetScorer(std::move(Bytes));
+    Scorer = TTargetScorer(std::move(Bytes), ModelKnobs.Case);
     Engine->Rescore(Population, Scorer);
     return true;
 }

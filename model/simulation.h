@@ -7,6 +7,7 @@
 
 #include "cycle.h"
 #include "kelvor/defaults.h"
+#include "model_knobs.h"
 #include "population.h"
 #include "random.h"
 #include "tank.h"
@@ -33,6 +34,8 @@ struct TSimulationOptions {
     // their own. It pays where ticks leave time between them, as the window's clock does,
     // and there is a core to spare.
     bool DrawAhead = false;
+    // The model's constants, for an experiment; the program's own by default.
+    TModelKnobs Knobs{};
 };
 
 // The whole simulation state, and what can be done to it: the clock's cycle, the plague and
@@ -43,7 +46,7 @@ public:
     static constexpr std::string_view kSeedGenome = "a";
     static constexpr double kSeedEnergy = 2.5;
     static constexpr size_t MaxPopulation = TSimulationOptions{}.MaxPopulation;
-    static constexpr size_t kPlagueSurvivors = 5;
+    static constexpr size_t kPlagueSurvivors = TModelKnobs{}.PlagueSurvivors;
 
     // The default state: an empty population against the target typed as TargetText, no
     // cycles or births yet, and the default food supply. A tank must be attached before
@@ -64,7 +67,8 @@ public:
     TCycleReport RunCycle();
     // One tick of the clock: a cycle, then one more completed cycle counted.
     TTickReport Tick();
-    // Deletes the oldest critters until at most five are left; returns whether any died.
+    // Deletes the oldest critters until at most five (the knobs' survivors) are left; returns
+    // whether any died.
     bool Plague();
     // The target edit, as typed (UTF-8): a text that differs from the target replaces it and
     // every critter is scored anew; the same text changes nothing. Returns whether it rescored.
@@ -87,6 +91,7 @@ public:
     const std::string& Target() const { return Scorer.Target(); }
     int32_t Food() const { return FoodSupply; }
     const TPop& Pop() const { return Population; }
+    const TModelKnobs& Knobs() const { return ModelKnobs; }
     // The population's count, fitness sum and best, as they stand.
     TPopSurvey Survey() const { return Engine->Survey(Population); }
     // For setting up a state by hand.
@@ -109,6 +114,7 @@ private:
     bool Selection = true;
     bool DrawingAhead;
     size_t Ceiling;
+    TModelKnobs ModelKnobs;
     std::unique_ptr<TLineage> Lineage;
     std::unique_ptr<TCycleEngine> Engine;
 };

@@ -4,7 +4,8 @@
 
 namespace kelvor {
 
-TTargetScorer::TTargetScorer(std::string Target) : TargetBytes(std::move(Target)) {
+TTargetScorer::TTargetScorer(std::string Target, ECaseRule Case)
+    : TargetBytes(std::move(Target)), CaseRule(Case) {
     if (TargetBytes.size() <= kLongestPrepared) {
         Table.emplace(TargetBytes);
     }
@@ -12,10 +13,10 @@ TTargetScorer::TTargetScorer(std::string Target) : TargetBytes(std::move(Target)
 
 double TTargetScorer::Fitness(std::string_view Genome) const {
     if (!Table) {
-        return kelvor::Fitness(Genome, TargetBytes);
+        return kelvor::Fitness(Genome, TargetBytes, CaseRule);
     }
     const TPatternTable::TDistances D = Table->Distances(Genome);
-    return FitnessFromDistances(TargetBytes.size(), D.Exact, D.Folded);
+    return FitnessFromDistances(TargetBytes.size(), D.Exact, D.Folded, CaseRule);
 }
 
 }  // namespace kelvor

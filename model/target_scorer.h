@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bit_parallel_distance.h"
+#include "model_knobs.h"
 
 namespace kelvor {
 
@@ -14,10 +15,11 @@ namespace kelvor {
 // keeps its working state within each call, so any number of threads may score at once.
 class TTargetScorer {
 public:
-    explicit TTargetScorer(std::string Target);
+    explicit TTargetScorer(std::string Target, ECaseRule Case = ECaseRule::Half);
 
     double Fitness(std::string_view Genome) const;
     const std::string& Target() const { return TargetBytes; }
+    ECaseRule Case() const { return CaseRule; }
 
     // Targets up to this length get tables of their own: twice the longest target the windows
     // or kelvor-sim can be given. The table holds a row of length / 4 bytes for each text byte
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string TargetBytes;
+    ECaseRule CaseRule;
     std::optional<TPatternTable> Table;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "arguments.h"
 #include "model/target_text.h"
@@ -13,8 +14,26 @@ namespace {
 using sim::QuotedArgument;
 using sim::TUsageError;
 
-constexpr EParameter kParameters[] = {EParameter::Target, EParameter::Food, EParameter::Tank,
-                                      EParameter::Selection, EParameter::Cycles};
+constexpr EParameter kParameters[] = {
+    EParameter::Target, EParameter::Food,     EParameter::Tank,        EParameter::Selection,
+    EParameter::Cycles, EParameter::Mutation, EParameter::BirthEnergy, EParameter::Survivors,
+    EParameter::Case,   EParameter::At};
+
+// The knob a parameter is, if it is one.
+std::optional<sim::EKnob> KnobOf(EParameter Parameter) {
+    switch (Parameter) {
+        case EParameter::Mutation:
+            return sim::EKnob::Mutation;
+        case EParameter::BirthEnergy:
+            return sim::EKnob::BirthEnergy;
+        case EParameter::Survivors:
+            return sim::EKnob::Survivors;
+        case EParameter::Case:
+            return sim::EKnob::Case;
+        default:
+            return std::nullopt;
+    }
+}
 
 // The values of a list, split at the commas that are not escaped.
 std::vector<std::string> SplitValues(std::string_view List) {
@@ -53,6 +72,16 @@ TValue ReadValue(EParameter Parameter, const std::string& Given) {
             Value.Cycles =
                 sim::ReadWhole<int64_t>(Given, 0, std::numeric_limits<int64_t>::max(), What);
             break;
+        case EParameter::At:
+            Value.Cycles =
+                sim::ReadWhole<int64_t>(Given, 1, std::numeric_limits<int64_t>::max(), What);
+            break;
+        case EParameter::Mutation:
+        case EParameter::BirthEnergy:
+        case EParameter::Survivors:
+        case EParameter::Case:
+            sim::ReadKnob(*KnobOf(Parameter), Given, What, Value.Knobs);
+            break;
     }
     return Value;
 }
@@ -65,7 +94,13 @@ std::string Shown(EParameter Parameter, const TValue& Value) {
         case EParameter::Tank:
             return std::to_string(Value.Width) + "x" + std::to_string(Value.Height);
         case EParameter::Cycles:
+        case EParameter::At:
             return std::to_string(Value.Cycles);
+        case EParameter::Mutation:
+        case EParameter::BirthEnergy:
+        case EParameter::Survivors:
+        case EParameter::Case:
+            return sim::KnobText(*KnobOf(Parameter), Value.Knobs);
         case EParameter::Food:
         case EParameter::Selection:
             break;
@@ -73,8 +108,8 @@ std::string Shown(EParameter Parameter, const TValue& Value) {
     return Value.Given;
 }
 
-void Apply(EParameter Parameter, const TValue& Value, sim::TRunOptions& Options) {
-    switch (Parameter) {
+void Apply(const TVary& Vary, const TValue& Value, sim::TRunOptions& Options) {
+    switch (Vary.Parameter) {
         case EParameter::Target:
             Options.Target = Value.Given;
             break;
@@ -91,6 +126,25 @@ void Apply(EParameter Parameter, const TValue& Value, sim::TRunOptions& Options)
         case EParameter::Cycles:
             Options.Cycles = Value.Cycles;
             break;
+        case EParameter::Mutation:
+            Options.Knobs.MutationChance = Value.Knobs.MutationChance;
+            break;
+        case EParameter::BirthEnergy:
+            Options.Knobs.BirthEnergy = Value.Knobs.BirthEnergy;
+            break;
+        case EParameter::Survivors:
+            Options.Knobs.PlagueSurvivors = Value.Knobs.PlagueSurvivors;
+            break;
+        case EParameter::Case:
+            Options.Knobs.Case = Value.Knobs.Case;
+            break;
+        case EParameter::At: {
+            // After the events --at gives: of one cycle's events, the varied one is the last.
+            TRunEvent Event = Vary.Event;
+            Event.Cycle = Value.Cycles;
+            Options.Events.push_back(std::move(Event));
+            break;
+        }
     }
 }
 
@@ -108,27 +162,60 @@ std::string_view ParameterName(EParameter Parameter) {
             return "selection";
         case EParameter::Cycles:
             return "cycles";
+        case EParameter::Mutation:
+            return "mutation";
+        case EParameter::BirthEnergy:
+            return "birth-energy";
+        case EParameter::Survivors:
+            return "survivors";
+        case EParameter::Case:
+            return "case";
+        case EParameter::At:
+            return "at";
     }
     return "";
 }
 
 std::string_view ColumnName(EParameter Parameter) {
-    return Parameter == EParameter::Food ? "food_text" : ParameterName(Parameter);
+    switch (Parameter) {
+        case EParameter::Food:
+            return "food_text";
+        case EParameter::BirthEnergy:
+            return "birth_energy";
+        case EParameter::At:
+            return "at_cycle";
+        default:
+            return ParameterName(Parameter);
+    }
 }
 
 TVary ReadVary(std::string_view Text) {
-    const size_t Equals = Text.find('=');
+    constexpr std::string_view AtPrefix = "at:";
+    // An event's action may hold "=" and commas, its cycles never: the last "=" ends it.
+    const size_t Equals = Text.starts_with(AtPrefix) ? Text.rfind('=') : Text.find('=');
     if (Equals == std::string_view::npos) {
         throw TUsageError("--vary must be NAME=VALUE,VALUE,..., not " + QuotedArgument(Text));
     }
-    const std::string_view Name = Text.substr(0, Equals);
+    std::string_view Name = Text.substr(0, Equals);
+    TVary Vary;
+    if (Name.starts_with(AtPrefix)) {
+        std::string Event = "1:";
+        Event.append(Name.substr(AtPrefix.size()));
+        Vary.Event = sim::ReadAtEvent(Event);
+        Name = "at";
+    } else if (Name == "at") {
+        throw TUsageError(
+            "--vary at names its event: at:ACTION=C1,C2,..., such as "
+            "at:plague=500,1000");
+    }
     const auto* Known = std::find_if(std::begin(kParameters), std::end(kParameters),
                                      [&](EParameter P) { return ParameterName(P) == Name; });
     if (Known == std::end(kParameters)) {
         throw TUsageError("unknown --vary parameter " + QuotedArgument(Name) +
-                          " (expected target, food, tank, selection or cycles)");
+                          " (expected target, food, tank, selection, cycles, mutation, "
+                          "birth-energy, survivors, case or at:ACTION)");
     }
-    TVary Vary{*Known, {}};
+    Vary.Parameter = *Known;
     const std::string What = "--vary " + std::string(Name);
     const std::string_view List = Text.substr(Equals + 1);
     if (List.empty()) {
@@ -177,7 +264,7 @@ sim::TRunOptions TGrid::Options(size_t Condition) const {
     sim::TRunOptions Options = Base;
     const std::vector<const TValue*> Chosen = Values(Condition);
     for (size_t I = 0; I < Vary.size(); ++I) {
-        Apply(Vary[I].Parameter, *Chosen[I], Options);
+        Apply(Vary[I], *Chosen[I], Options);
     }
     return Options;
 }
@@ -188,6 +275,10 @@ std::string TGrid::Label(size_t Condition) const {
     for (size_t I = 0; I < Vary.size(); ++I) {
         Out += (I > 0 ? ", " : "") + std::string(ParameterName(Vary[I].Parameter)) + "=" +
                Shown(Vary[I].Parameter, *Chosen[I]);
+        if (Vary[I].Parameter == EParameter::At) {
+            Out += ':';
+            Out += sim::AtActionText(Vary[I].Event);
+        }
     }
     return Out;
 }
@@ -204,10 +295,26 @@ TGrid::TFields TGrid::Fields(size_t Condition) const {
     TFields Fields;
     const std::vector<const TValue*> Chosen = Values(Condition);
     for (size_t I = 0; I < Vary.size(); ++I) {
-        if (Vary[I].Parameter == EParameter::Cycles) {
-            Fields.Values.push_back({true, Chosen[I]->Cycles, ""});
-        } else {
-            Fields.Values.push_back({false, 0, Shown(Vary[I].Parameter, *Chosen[I])});
+        using EKind = TFields::TField::EKind;
+        const TValue& Value = *Chosen[I];
+        switch (Vary[I].Parameter) {
+            case EParameter::Cycles:
+            case EParameter::At:
+                Fields.Values.push_back({EKind::Whole, Value.Cycles, 0.0, ""});
+                break;
+            case EParameter::Survivors:
+                Fields.Values.push_back(
+                    {EKind::Whole, static_cast<int64_t>(Value.Knobs.PlagueSurvivors), 0.0, ""});
+                break;
+            case EParameter::Mutation:
+                Fields.Values.push_back({EKind::Real, 0, Value.Knobs.MutationChance, ""});
+                break;
+            case EParameter::BirthEnergy:
+                Fields.Values.push_back({EKind::Real, 0, Value.Knobs.BirthEnergy, ""});
+                break;
+            default:
+                Fields.Values.push_back({EKind::Text, 0, 0.0, Shown(Vary[I].Parameter, Value)});
+                break;
         }
     }
     return Fields;
@@ -215,10 +322,16 @@ TGrid::TFields TGrid::Fields(size_t Condition) const {
 
 void TGrid::TFields::Write(sim::TRecordWriter& Writer) const {
     for (const TField& F : Values) {
-        if (F.Number) {
-            Writer.Int(F.Whole);
-        } else {
-            Writer.Text(F.Text);
+        switch (F.Kind) {
+            case TField::EKind::Whole:
+                Writer.Int(F.Whole);
+                break;
+            case TField::EKind::Real:
+                Writer.Real(F.Real);
+                break;
+            case TField::EKind::Text:
+                Writer.Text(F.Text);
+                break;
         }
     }
 }

@@ -6,16 +6,32 @@
 #include <string_view>
 #include <vector>
 
+#include "knob_options.h"
+#include "model/model_knobs.h"
+#include "model/run_event.h"
 #include "record_writer.h"
 #include "run_options.h"
 
 namespace kelvor::sweep {
 
-// What a sweep can vary between its conditions.
-enum class EParameter { Target, Food, Tank, Selection, Cycles };
+// What a sweep can vary between its conditions: the run options, the model's knobs, and the
+// cycle of one --at event.
+enum class EParameter {
+    Target,
+    Food,
+    Tank,
+    Selection,
+    Cycles,
+    Mutation,
+    BirthEnergy,
+    Survivors,
+    Case,
+    At
+};
 
 // The parameter a --vary names ("food"), and the name of its column in the outputs
-// ("food_text", since "food" is the supply the statistics show).
+// ("food_text", since "food" is the supply the statistics show; "birth_energy"; "at_cycle",
+// the cycle of the varied event).
 std::string_view ParameterName(EParameter Parameter);
 std::string_view ColumnName(EParameter Parameter);
 
@@ -25,18 +41,20 @@ struct TValue {
     int32_t Width = 0;  // the tank
     int32_t Height = 0;
     bool On = true;      // selection
-    int64_t Cycles = 0;  // cycles
+    int64_t Cycles = 0;  // cycles, and the cycle of the varied event
+    TModelKnobs Knobs;   // the varied knob's field
 };
 
 // A --vary: a parameter and the values it takes, in the order given.
 struct TVary {
     EParameter Parameter = EParameter::Food;
     std::vector<TValue> Values;
+    TRunEvent Event;  // at: the event whose cycle is varied
 };
 
 // Reads a --vary's NAME=V1,V2,...: a comma inside a value is written "\,", a backslash before
-// a comma "\\". Throws TUsageError for an unknown name, no values, an empty, bad or repeated
-// value.
+// a comma "\\". An event's cycle is varied as at:ACTION=C1,C2,..., ACTION as --at takes it.
+// Throws TUsageError for an unknown name, no values, an empty, bad or repeated value.
 TVary ReadVary(std::string_view Text);
 
 // The conditions of a sweep: every combination of the varied values, the first --vary the
@@ -66,8 +84,9 @@ public:
     private:
         friend class TGrid;
         struct TField {
-            bool Number = false;
+            enum class EKind { Text, Whole, Real } Kind = EKind::Text;
             int64_t Whole = 0;
+            double Real = 0.0;
             std::string Text;
         };
         std::vector<TField> Values;

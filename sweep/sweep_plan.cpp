@@ -70,6 +70,16 @@ std::string_view FixedOption(EParameter Parameter) {
             return "--no-selection";
         case EParameter::Cycles:
             return "--cycles";
+        case EParameter::Mutation:
+            return "--mutation";
+        case EParameter::BirthEnergy:
+            return "--birth-energy";
+        case EParameter::Survivors:
+            return "--survivors";
+        case EParameter::Case:
+            return "--case";
+        case EParameter::At:
+            break;  // the varied event comes on top of those --at gives
     }
     return "";
 }
@@ -79,9 +89,11 @@ void CheckGrid(const TSweepPlan& Plan, const std::set<std::string, std::less<>>&
     for (const TVary& V : Plan.Varied) {
         const std::string Name(ParameterName(V.Parameter));
         if (!Varied.insert(V.Parameter).second) {
-            throw TUsageError("--vary " + Name + " is given twice; list its values in one");
+            throw TUsageError(V.Parameter == EParameter::At
+                                  ? "--vary at is given twice; one event's cycle can be varied"
+                                  : "--vary " + Name + " is given twice; list its values in one");
         }
-        if (Given.contains(FixedOption(V.Parameter))) {
+        if (!FixedOption(V.Parameter).empty() && Given.contains(FixedOption(V.Parameter))) {
             throw TUsageError("--vary " + Name + " and " + std::string(FixedOption(V.Parameter)) +
                               " both set the " + Name);
         }
@@ -91,10 +103,13 @@ void CheckGrid(const TSweepPlan& Plan, const std::set<std::string, std::less<>>&
 // What --vary's values start with, as a shell offers them.
 std::vector<std::string> VaryStems() {
     std::vector<std::string> Stems;
-    for (const EParameter Parameter : {EParameter::Target, EParameter::Food, EParameter::Tank,
-                                       EParameter::Selection, EParameter::Cycles}) {
+    for (const EParameter Parameter :
+         {EParameter::Target, EParameter::Food, EParameter::Tank, EParameter::Selection,
+          EParameter::Cycles, EParameter::Mutation, EParameter::BirthEnergy, EParameter::Survivors,
+          EParameter::Case}) {
         Stems.push_back(std::string(ParameterName(Parameter)) + "=");
     }
+    Stems.emplace_back("at:");
     return Stems;
 }
 
@@ -114,10 +129,12 @@ sim::TOptionTable MakeSweepOptionTable() {
          .Help = "the first seed of --runs (default " + std::to_string(Defaults.FirstSeed) + ")"},
         {.Name = "--vary",
          .Value = "NAME=V1,V2,...",
-         .Help = "the values a parameter takes: target, food, tank (WxH), selection (on, off) "
-                 "or cycles; several --vary cross, the first the slowest to change; a varied "
-                 "parameter cannot be set by its own option too; write a comma inside a value "
-                 "as \\, and a backslash before a comma as \\\\",
+         .Help = "the values a parameter takes: target, food, tank (WxH), selection (on, off), "
+                 "cycles, mutation, birth-energy, survivors, case (half, full, ignore), or "
+                 "the cycle of an event as at:ACTION=C1,C2,... (at:plague=500,1000); several "
+                 "--vary cross, the first the slowest to change; a varied parameter cannot be "
+                 "set by its own option too; write a comma inside a value as \\, and a "
+                 "backslash before a comma as \\\\",
          .Hint = {.Kind = EKind::Words, .Words = VaryStems()}},
         {.Name = "--until",
          .Value = "CONDITION",

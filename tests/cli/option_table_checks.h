@@ -34,10 +34,12 @@ using TParse = std::function<TPlan(const std::vector<std::string_view>&)>;
 // A word the completion offers as a value's start ("tank="), made a whole value.
 inline std::string Completed(const std::string& Word) {
     static const std::map<std::string, std::string> Ends = {
-        {"target=", "x"}, {"food=", "1"},           {"tank=", "2x3"},
-        {"cycles=", "5"}, {"selection=", "on,off"},
+        {"target=", "x"},       {"food=", "1"},           {"tank=", "2x3"},
+        {"cycles=", "5"},       {"selection=", "on,off"}, {"mutation=", "0,0.5"},
+        {"birth-energy=", "8"}, {"survivors=", "3"},      {"case=", "full,ignore"},
+        {"at:", "plague=5,9"},
     };
-    if (!Word.ends_with('=')) {
+    if (!Word.ends_with('=') && !Word.ends_with(':')) {
         return Word;
     }
     const auto End = Ends.find(Word);

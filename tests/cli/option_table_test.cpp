@@ -99,6 +99,10 @@ TEST(SimOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
                      P.Events[0].Kind == EKind::Plague;
           }}},
         {"--no-selection", {"", [](const TRunPlan& P) { return P.NoSelection; }}},
+        {"--mutation", {"0.25", [](const TRunPlan& P) { return P.Knobs.MutationChance == 0.25; }}},
+        {"--birth-energy", {"8.5", [](const TRunPlan& P) { return P.Knobs.BirthEnergy == 8.5; }}},
+        {"--survivors", {"3", [](const TRunPlan& P) { return P.Knobs.PlagueSurvivors == 3u; }}},
+        {"--case", {"ignore", [](const TRunPlan& P) { return P.Knobs.Case == ECaseRule::Ignore; }}},
         {"--replay",
          {"r.kelvor-run", [](const TRunPlan& P) { return P.ReplayFile == "r.kelvor-run"; }}},
         {"--every", {"3", [](const TRunPlan& P) { return P.Every == 3; }}},

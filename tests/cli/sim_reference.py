@@ -21,6 +21,14 @@ RUNS = {
          "--at", "400:food=abc", "--at", "450:target=Zuppel"],
         "31cd50af0a5429e894ed735025db1b62388212e2975667a3afe4e121b209efb9",
     ),
+    # The model's knobs at their defaults are the program itself, to the byte.
+    "seed 7 with every kind of event, the knobs given at their defaults": (
+        ["--seed", "7", "--cycles", "600", "--dump", "--at", "50:target=Hello", "--at", "120:food=300",
+         "--at", "200:plague", "--at", "250:tank=200x100", "--at", "300:tank=900x600", "--at", "350:target=",
+         "--at", "400:food=abc", "--at", "450:target=Zuppel", "--mutation", "0.1", "--birth-energy", "10",
+         "--survivors", "5", "--case", "half"],
+        "31cd50af0a5429e894ed735025db1b62388212e2975667a3afe4e121b209efb9",
+    ),
 }
 
 

@@ -121,9 +121,12 @@ class Completion(unittest.TestCase):
     def test_the_start_of_a_value_takes_no_space_after_it(self):
         self.assertOffers("kelvor-sim --at 12:", ["target=", "food=", "plague", "tank="], nospace=True)
         self.assertOffers("kelvor-sim --at 3:ta", ["target=", "tank="], nospace=True)
-        self.assertOffers("kelvor-sweep --vary ", ["target=", "food=", "tank=", "selection=", "cycles="],
+        self.assertOffers("kelvor-sweep --vary ", ["target=", "food=", "tank=", "selection=", "cycles=",
+                                                   "mutation=", "birth-energy=", "survivors=", "case=",
+                                                   "at:"],
                           nospace=True)
-        self.assertOffers("kelvor-sweep --vary=s", ["selection="], nospace=True)
+        self.assertOffers("kelvor-sim --case ", ["half", "full", "ignore"])
+        self.assertOffers("kelvor-sweep --vary=s", ["selection=", "survivors="], nospace=True)
 
     def test_a_value_that_may_be_left_out_or_the_next_option(self):
         offered, _ = self.complete("kelvor-sim --lineage ")

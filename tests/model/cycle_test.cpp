@@ -24,8 +24,10 @@ struct TCritterSetup {
 // runs on exactly the draws the test scripts; once by the rules and once by the fast engine.
 class CycleTest : public ::testing::TestWithParam<ECycleForm> {
 protected:
-    void Populate(const std::vector<TCritterSetup>& Critters, TScript CycleDraws) {
-        Sim.emplace(CycleDraws.Source(), kDefaultTarget, TSimulationOptions{GetParam()});
+    void Populate(const std::vector<TCritterSetup>& Critters, TScript CycleDraws,
+                  TModelKnobs Knobs = {}) {
+        Sim.emplace(CycleDraws.Source(), kDefaultTarget,
+                    TSimulationOptions{.Form = GetParam(), .Knobs = Knobs});
         Sim->AttachTank(Tank);
         TRandom Setup(5);
         const TTargetScorer Scorer(Sim->Target());
@@ -72,6 +74,25 @@ TEST_P(CycleTest, ACritterBreedsAtExactlyTenAndNotJustBelow) {
     EXPECT_EQ(Sim->Pop().Items(0).Energy, Sim->Pop().Items(2).Energy);
     EXPECT_TRUE(Report.AnyBirth);
     EXPECT_EQ(Report.Fed, 3u);
+    ExpectAllDrawsMade();
+}
+
+TEST_P(CycleTest, ACritterBreedsAtTheBirthEnergyItIsGiven) {
+    TScript Draws;
+    Draws.Real(0.5).Int(16, 33).Int(16, 33).Int(16, 33);  // one birth, no mutation
+    Populate({{"aa", 4.4}, {"bb", 4.5}, {"cc", 4.49}}, Feeding(Draws, 4), {.BirthEnergy = 4.5});
+    Sim->RunCycle();
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"aa", "bb", "cc", "bb"}));
+    ExpectAllDrawsMade();
+}
+
+TEST_P(CycleTest, ANewbornMutatesByTheChanceItIsGiven) {
+    TScript Draws;
+    // A draw of 0.7 is no mutation at the program's 0.1, but is one at 0.75: a deletion.
+    Draws.Real(0.7).Int(1, 4).Int(0, 2).Int(16, 33).Int(16, 33).Int(16, 33);
+    Populate({{"ab", 10.0}}, Feeding(Draws, 2), {.MutationChance = 0.75});
+    Sim->RunCycle();
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"ab", "b"}));
     ExpectAllDrawsMade();
 }
 
@@ -155,6 +176,25 @@ TEST_P(CycleTest, APlagueKeepsTheFiveNewest) {
     Sim->Plague();
     EXPECT_EQ(Sim->Pop().Count(), 5u);
     ExpectAllDrawsMade();
+}
+
+TEST_P(CycleTest, APlagueKeepsAsManyAsItIsGiven) {
+    std::vector<TCritterSetup> Four;
+    for (const char* Name : {"g0", "g1", "g2", "g3"}) {
+        Four.push_back({Name, 1.0});
+    }
+    Populate(Four, TScript(), {.PlagueSurvivors = 2});
+    EXPECT_TRUE(Sim->Plague());
+    EXPECT_EQ(Genomes(), (std::vector<std::string>{"g2", "g3"}));
+    EXPECT_FALSE(Sim->Plague());
+}
+
+TEST_P(CycleTest, TheCaseRuleScoresTheCrittersAndHoldsThroughATargetEdit) {
+    Populate({{"zUPPEL WAS WRONG.", 1.0}}, TScript(), {.Case = ECaseRule::Ignore});
+    Sim->ChangeTargetText("ZUPPEL WAS WRONG.");
+    EXPECT_EQ(Sim->Pop().Items(0).Fitness, 17.0);  // 16.5 at the program's half a point
+    Sim->ChangeTargetText("zuppel");
+    EXPECT_EQ(Sim->Pop().Items(0).Fitness, -5.0);  // eleven bytes too many, no case cost
 }
 
 TEST_P(CycleTest, TheTargetEditRescoresOnlyOnARealChange) {

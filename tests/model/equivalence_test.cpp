@@ -22,13 +22,17 @@ struct TRunSetup {
     size_t MaxPopulation = TSimulation::MaxPopulation;
     bool Ancestry = false;
     bool Selection = true;
+    TModelKnobs Knobs{};
 };
 
 // One simulation as the program drives it, headless.
 struct TWorld {
     explicit TWorld(const TRunSetup& Setup, ECycleForm Form)
         : Sim(TRandom(Setup.Seed), kDefaultTarget,
-              TSimulationOptions{Form, Form == ECycleForm::Fast ? 3u : 1u, Setup.MaxPopulation}) {
+              TSimulationOptions{.Form = Form,
+                                 .Threads = Form == ECycleForm::Fast ? 3u : 1u,
+                                 .MaxPopulation = Setup.MaxPopulation,
+                                 .Knobs = Setup.Knobs}) {
         Sim.AttachTank(Tank);
         Sim.SetSelection(Setup.Selection);
         if (Setup.Ancestry) {
@@ -160,6 +164,26 @@ TEST(Equivalence, TheFastEngineGivesTheRulesResultsOverManySchedules) {
         RunBoth({Seed, TSimulation::MaxPopulation, Seed % 3 == 0, Seed % 5 != 0}, 500, Largest);
     }
     // The schedules reach the thousands, where the fast engine's storage moves and grows.
+    EXPECT_GT(Largest, 2000u);
+}
+
+TEST(Equivalence, TheFastEngineFollowsTheRulesAtOtherKnobs) {
+    // Each turn of a knob the engines take from their world: a threshold, a chance, a cost of
+    // case, a plague's size. Every case rule is met against targets of mixed case, and the long
+    // target of the schedule's edits.
+    const TModelKnobs Turned[] = {
+        {.MutationChance = 0.6, .BirthEnergy = 4.0, .PlagueSurvivors = 40, .Case = ECaseRule::Full},
+        {.MutationChance = 0.0,
+         .BirthEnergy = 16.5,
+         .PlagueSurvivors = 1,
+         .Case = ECaseRule::Ignore},
+        {.MutationChance = 1.0, .BirthEnergy = 0.25, .PlagueSurvivors = 5, .Case = ECaseRule::Half},
+    };
+    size_t Largest = 0;
+    for (uint32_t Seed = 1; Seed <= 9; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        RunBoth({.Seed = Seed, .Ancestry = Seed % 2 == 0, .Knobs = Turned[Seed % 3]}, 300, Largest);
+    }
     EXPECT_GT(Largest, 2000u);
 }
 

@@ -179,6 +179,34 @@ std::vector<size_t> Lengths(size_t From, size_t To) {
     return All;
 }
 
+TEST(Fitness, ACaseRuleSetsWhatADifferenceOfCaseCosts) {
+    struct TCase {
+        std::string Genome, Target;
+        double Half, Full, Ignore;
+    };
+    const TCase Cases[] = {
+        {"A", "a", 0.5, 0.0, 1.0},
+        {"zUPPEL", "Zuppel", 3.0, 0.0, 6.0},
+        {"Zuppel?", "zuppel!", 5.5, 5.0, 6.0},  // a non-letter costs a point under every rule
+        {std::string("\xE9"), std::string("\xC9"), 0.0, 0.0, 0.0},  // nor do they fold above 127
+        {"abcd", "", -4.0, -4.0, -4.0},
+    };
+    // The long target is scored without tables of its own, by the plain path.
+    const std::string Long(TTargetScorer::kLongestPrepared + 1, 'q');
+    const std::string LongUpper(Long.size(), 'Q');
+    for (const TCase& C : Cases) {
+        for (const auto& [Rule, Expected] :
+             {std::pair{ECaseRule::Half, C.Half}, std::pair{ECaseRule::Full, C.Full},
+              std::pair{ECaseRule::Ignore, C.Ignore}}) {
+            EXPECT_EQ(TTargetScorer(C.Target, Rule).Fitness(C.Genome), Expected) << C.Genome;
+            EXPECT_EQ(Fitness(C.Genome, C.Target, Rule), Expected) << C.Genome;
+        }
+    }
+    EXPECT_EQ(TTargetScorer(Long, ECaseRule::Full).Fitness("Qq"), 1.0);
+    EXPECT_EQ(TTargetScorer(Long, ECaseRule::Ignore).Fitness("Qq"), 2.0);
+    EXPECT_EQ(TTargetScorer(Long, ECaseRule::Half).Fitness("Qq"), 1.5);
+}
+
 TEST(TargetScorer, AgreesWithThePlainMatrixForTargetsOfEveryLength) {
     struct TCase {
         size_t TargetLength;

@@ -50,6 +50,26 @@ TEST(Mutate, EachOperatorAndItsBoundaries) {
     }
 }
 
+TEST(Mutate, TheChanceIsTheBoundOfTheSameFirstDraw) {
+    // The first draw is made at any chance, and only what it decides moves.
+    struct TCase {
+        double Chance;
+        TScript Draws;
+        std::string Child;
+    };
+    const TCase Cases[] = {
+        {0.0, TScript().Real(0.0), "abc"},  // never, not even at a draw of 0
+        {0.5, TScript().Real(0.49).Int(1, 4).Int(0, 3), "bc"},
+        {0.5, TScript().Real(0.5), "abc"},
+        {1.0, TScript().Real(0.999).Int(3, 4).Int(1, 3), "aBc"},  // always
+    };
+    for (const TCase& C : Cases) {
+        TRandom Source = C.Draws.Source();
+        EXPECT_EQ(TCritter::Mutate(Source, "abc", C.Chance).value_or("abc"), C.Child) << C.Chance;
+        EXPECT_TRUE(Source.ScriptExhausted()) << C.Chance;
+    }
+}
+
 TEST(Mutate, GenomesStayPrintableAndWithinOneToAHundredBytes) {
     TRandom Source(3);
     std::string G = "a";

@@ -149,6 +149,26 @@ TEST(RunFile, ReadsAFileWrittenByHand) {
     ExpectSameRun(ReadRunFile(File), Expected);
 }
 
+TEST(RunFile, KeepsTheKnobsThatAreNotTheProgramsOwn) {
+    TRunRecord Run = SampleRun();
+    // The program's own are left out, so that the window's files stay as they were.
+    EXPECT_EQ(WriteRunFile(Run).find("mutation"), std::string::npos);
+    Run.Knobs = {.MutationChance = 0.25,
+                 .BirthEnergy = 7.5,
+                 .PlagueSurvivors = 12,
+                 .Case = ECaseRule::Ignore};
+    const std::string File = WriteRunFile(Run);
+    EXPECT_NE(File.find("tank 561x300\nmutation 0.25\nbirth-energy 7.5\nsurvivors 12\n"
+                        "case ignore\n12 target"),
+              std::string::npos)
+        << File;
+    EXPECT_TRUE(ReadRunFile(File).Knobs == Run.Knobs);
+    Run.Knobs = {.Case = ECaseRule::Full};
+    const TRunRecord Back = ReadRunFile(WriteRunFile(Run));
+    EXPECT_TRUE(Back.Knobs == Run.Knobs);
+    ExpectSameRun(Back, Run);
+}
+
 TEST(RunFile, NamesTheLineOfTheFirstProblem) {
     const std::string Head =
         "kelvor-run 1\nseed 1\ncycles 10\ntarget \"x\"\nfood \"80\"\ntank 10x10\n";
@@ -204,6 +224,13 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
         {Head + "5 target \"ab\\x\n", 7, "two hex digits", "\\x"},
         {Head + "5 food \"\\q\"\n", 7, "unknown escape", "\\q"},
         {Head + "5 food\n", 7, "a text is missing", "5 food"},
+        {Head + "mutation 1.5\n", 7, "the mutation chance must be a number from 0 to 1", "1.5"},
+        {Head + "mutation nan\n", 7, "the mutation chance", "nan"},
+        {Head + "birth-energy 0\n", 7, "the birth energy must be a number above 0", "0"},
+        {Head + "survivors 0\n", 7, "the plague's survivors", "0"},
+        {Head + "case upper\n", 7, "half, full or ignore", "upper"},
+        {Head + "case full\nmutation 0.2\n", 8, "an event's cycle", "mutation"},  // out of order
+        {Head + "5 plague\ncase full\n", 8, "an event's cycle", "case"},  // after the events
     };
     for (const TCase& C : Cases) {
         try {

@@ -99,6 +99,22 @@ TEST(ParseSweepCommandLine, RefusesBadArgumentsByName) {
         {{"--dump"}, "unknown option '--dump'"},
         {{"--cycles", "1.5"}, "--cycles"},
         {{"--at", "0:plague"}, "--at's cycle"},
+        {{"--vary", "mutation=0.1,1.5"}, "--vary mutation must be a number from 0 to 1, not '1.5'"},
+        {{"--vary", "mutation=0.1,.10"}, "'.10' twice"},
+        {{"--vary", "birth-energy=0"}, "--vary birth-energy must be a number above 0"},
+        {{"--vary", "birth-energy=inf"}, "--vary birth-energy"},
+        {{"--vary", "survivors=0"}, "--vary survivors must be a whole number from 1"},
+        {{"--vary", "case=half,upper"}, "--vary case must be half, full or ignore"},
+        {{"--vary", "mutation=0.2", "--mutation", "0.3"}, "--vary mutation and --mutation"},
+        {{"--vary", "case=full", "--case", "half"}, "--case"},
+        {{"--mutation", "-0.1"}, "--mutation must be a number from 0 to 1"},
+        {{"--birth-energy", "1e999"}, "--birth-energy"},
+        {{"--survivors", "1000001"}, "--survivors"},
+        {{"--vary", "at=5,6"}, "at:ACTION=C1,C2"},
+        {{"--vary", "at:jump=5"}, "unknown --at action 'jump'"},
+        {{"--vary", "at:plague=0"}, "--vary at must be a whole number from 1"},
+        {{"--vary", "at:plague=5,05"}, "'05' twice"},
+        {{"--vary", "at:plague=5", "--vary", "at:food=9=6"}, "one event's cycle"},
     };
     for (const TCase& C : Cases) {
         try {
@@ -168,6 +184,34 @@ TEST(TGrid, CrossesTheVariedValuesTheFirstSlowest) {
     EXPECT_EQ(Alone.Conditions(), 1u);
     EXPECT_EQ(Alone.Label(0), "");
     EXPECT_EQ(Alone.Options(0).Cycles, 77);
+}
+
+TEST(TGrid, VariesTheModelsKnobsAndTheCycleOfAnEvent) {
+    sim::TRunOptions Base;
+    Base.Events = {sim::ReadAtEvent("300:plague")};
+    // The event's text may hold "=" and commas; its cycles are after the last "=".
+    const TGrid Grid({ReadVary("mutation=0.05,1"), ReadVary("at:target=a=b, c=100,200"),
+                      ReadVary("case=full"), ReadVary("birth-energy=2.5"), ReadVary("survivors=9")},
+                     Base);
+    ASSERT_EQ(Grid.Conditions(), 4u);
+    EXPECT_EQ(Grid.Label(3),
+              "mutation=1.0, at=200:target=a=b, c, case=full, birth-energy=2.5, survivors=9");
+    const sim::TRunOptions O = Grid.Options(1);
+    EXPECT_EQ(O.Knobs.MutationChance, 0.05);
+    EXPECT_EQ(O.Knobs.Case, ECaseRule::Full);
+    EXPECT_EQ(O.Knobs.BirthEnergy, 2.5);
+    EXPECT_EQ(O.Knobs.PlagueSurvivors, 9u);
+    ASSERT_EQ(O.Events.size(), 2u) << "the varied event comes on top of --at's";
+    EXPECT_EQ(O.Events[1].Cycle, 200);
+    EXPECT_EQ(O.Events[1].Text, "a=b, c");
+    sim::TOutput Out;
+    sim::TRecordWriter Writer(Out, sim::EDialect::Csv, "x", Grid.ColumnNames());
+    Writer.Header();
+    Writer.Begin();
+    Grid.WriteFields(Writer, 2);
+    Writer.End();
+    EXPECT_EQ(Out.TakeText(),
+              "mutation,at_cycle,case,birth_energy,survivors\r\n1.0,100,full,2.5,9\r\n");
 }
 
 TEST(TGrid, WritesEachParameterAsItsColumnReadsIt) {
