@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cmdline/stop_signal.h"
 #include "model/alignment.h"
 #include "model/fixed_format.h"
 #include "model/target_scorer.h"
-#include "record_writer.h"
-#include "stop_signal.h"
-#include "terminal_text.h"
+#include "output/record_writer.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sim {
 namespace {

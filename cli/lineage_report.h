@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/simulation.h"
-#include "run_plan.h"
-#include "text_output.h"
+#include "output/format.h"
+#include "output/text_output.h"
 
 namespace kelvor::sim {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/stop_signal.h"
 #include "kelvor/version.h"
 #include "model/random.h"
+#include "output/text_output.h"
 #include "run.h"
 #include "run_plan.h"
-#include "stop_signal.h"
-#include "text_output.h"
 
 namespace {
 

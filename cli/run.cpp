@@ -7,15 +7,15 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cmdline/run_loop.h"
+#include "cmdline/stop_signal.h"
 #include "lineage_report.h"
 #include "model/run_event.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
-#include "report.h"
-#include "run_loop.h"
-#include "stop_signal.h"
-#include "svg_chart.h"
-#include "terminal_text.h"
+#include "output/report.h"
+#include "output/svg_chart.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sim {
 namespace {

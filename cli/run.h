@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "output/text_output.h"
 #include "run_plan.h"
-#include "text_output.h"
 
 namespace kelvor::sim {
 

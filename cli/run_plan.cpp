@@ -12,9 +12,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "choices.h"
+#include "cmdline/choices.h"
 #include "model/run_file.h"
-#include "terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sim {
 namespace {

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "option_table.h"
-#include "run_options.h"
+#include "cmdline/arguments.h"
+#include "cmdline/option_table.h"
+#include "cmdline/run_options.h"
+#include "output/format.h"
 
 namespace kelvor::sim {
-
-enum class EFormat { Table, Csv, Jsonl };
 
 // What a command line asks for, checked through: the run, and how kelvor-sim shows it.
 struct TRunPlan : TRunOptions {

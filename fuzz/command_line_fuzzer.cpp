@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "argument_vector.h"
-#include "run_plan.h"
+#include "cli/run_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::vector<std::string_view> Args = kelvor::fuzz::ArgumentVector(Data, Size);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "record_writer.h"
+#include "output/record_writer.h"
 
 namespace {
 

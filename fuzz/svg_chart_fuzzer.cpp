@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "svg_chart.h"
+#include "output/svg_chart.h"
 
 namespace {
 

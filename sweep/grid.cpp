@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "arguments.h"
+#include "cmdline/arguments.h"
 #include "model/target_text.h"
-#include "terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sweep {
 namespace {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "knob_options.h"
+#include "cmdline/knob_options.h"
+#include "cmdline/run_options.h"
 #include "model/model_knobs.h"
 #include "model/run_event.h"
-#include "record_writer.h"
-#include "run_options.h"
+#include "output/record_writer.h"
 
 namespace kelvor::sweep {
 

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/stop_signal.h"
 #include "kelvor/version.h"
+#include "output/terminal_text.h"
+#include "output/text_output.h"
 #include "output_files.h"
 #include "ranks.h"
-#include "stop_signal.h"
 #include "sweep.h"
 #include "sweep_driver.h"
 #include "sweep_plan.h"
-#include "terminal_text.h"
-#include "text_output.h"
 
 namespace {
 

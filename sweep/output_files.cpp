@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sweep {
 namespace {

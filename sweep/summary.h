@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "record_writer.h"
+#include "output/record_writer.h"
+#include "output/text_output.h"
 #include "run_result.h"
 #include "sweep.h"
-#include "text_output.h"
 
 namespace kelvor::sweep {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "report.h"
+#include "output/report.h"
 
 namespace kelvor::sweep {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "describe.h"
-#include "svg_drawing.h"
+#include "output/svg_drawing.h"
 
 namespace kelvor::sweep {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <optional>
 
+#include "cmdline/stop_signal.h"
 #include "mean_curves.h"
 #include "ordered_pool.h"
-#include "record_writer.h"
+#include "output/record_writer.h"
 #include "run_shares.h"
-#include "stop_signal.h"
 #include "summary.h"
 #include "sweep_chart.h"
 #include "sweep_run.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "output/text_output.h"
 #include "ranks.h"
 #include "sweep.h"
-#include "text_output.h"
 
 namespace kelvor::sweep {
 

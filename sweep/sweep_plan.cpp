@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "arguments.h"
-#include "choices.h"
-#include "terminal_text.h"
+#include "cmdline/arguments.h"
+#include "cmdline/choices.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sweep {
 namespace {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cmdline/option_table.h"
+#include "cmdline/run_options.h"
 #include "grid.h"
-#include "option_table.h"
-#include "record_writer.h"
-#include "run_options.h"
+#include "output/record_writer.h"
 #include "until.h"
 
 namespace kelvor::sweep {

@@ -4,10 +4,10 @@
 #include <new>
 #include <optional>
 
-#include "record_writer.h"
-#include "report.h"
-#include "run_loop.h"
-#include "text_output.h"
+#include "cmdline/run_loop.h"
+#include "output/record_writer.h"
+#include "output/report.h"
+#include "output/text_output.h"
 
 namespace kelvor::sweep {
 namespace {

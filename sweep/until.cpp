@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "arguments.h"
-#include "terminal_text.h"
+#include "cmdline/arguments.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sweep {
 

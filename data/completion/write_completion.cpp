@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "bash_completion.h"
-#include "run_plan.h"
+#include "cli/run_plan.h"
+#include "cmdline/bash_completion.h"
 #include "sweep_plan.h"
 
 int main(int argc, char** argv) {

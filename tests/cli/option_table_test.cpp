@@ -1,4 +1,4 @@
-#include "option_table.h"
+#include "cmdline/option_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bash_completion.h"
+#include "cli/run_plan.h"
+#include "cmdline/bash_completion.h"
 #include "option_table_checks.h"
-#include "run_plan.h"
 
 namespace kelvor::sim {
 namespace {

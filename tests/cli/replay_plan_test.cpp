@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "run_plan.h"
+#include "cli/run_plan.h"
 
 namespace kelvor::sim {
 namespace {

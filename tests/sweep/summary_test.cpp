@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text_output.h"
+#include "output/text_output.h"
 
 namespace kelvor::sweep {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_plan.h"
 #include "option_table_checks.h"
-#include "run_plan.h"
 #include "sweep_plan.h"
 
 namespace kelvor::sweep {

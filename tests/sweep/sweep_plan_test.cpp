@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
-#include "record_writer.h"
-#include "text_output.h"
+#include "cmdline/arguments.h"
+#include "output/record_writer.h"
+#include "output/text_output.h"
 
 namespace kelvor::sweep {
 namespace {

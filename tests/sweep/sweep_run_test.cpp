@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "report.h"
-#include "run_loop.h"
-#include "text_output.h"
+#include "cmdline/run_loop.h"
+#include "output/report.h"
+#include "output/text_output.h"
 
 namespace kelvor::sweep {
 namespace {

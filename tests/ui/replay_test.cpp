@@ -20,15 +20,15 @@
 #include <utility>
 #include <vector>
 
+#include "cli/run.h"
+#include "cli/run_plan.h"
 #include "labeled_edit.h"
 #include "model/fixed_format.h"
 #include "model/fixed_metrics_tank.h"
 #include "model/run_event.h"
 #include "model/run_file.h"
+#include "output/report.h"
 #include "program.h"
-#include "report.h"
-#include "run.h"
-#include "run_plan.h"
 #include "tank_panel.h"
 
 namespace {

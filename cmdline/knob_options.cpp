@@ -2,7 +2,7 @@
 
 #include "choices.h"
 #include "model/simulation.h"
-#include "record_writer.h"
+#include "output/record_writer.h"
 
 namespace kelvor::sim {
 namespace {

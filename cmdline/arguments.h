@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sim {
 

@@ -1,4 +1,4 @@
-#include "svg_drawing.h"
+#include "output/svg_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "option_table.h"
+#include "cmdline/arguments.h"
+#include "cmdline/option_table.h"
 
 namespace kelvor::sim::checks {
 

@@ -1,4 +1,4 @@
-#include "run_loop.h"
+#include "cmdline/run_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report.h"
+#include "output/report.h"
 
 namespace kelvor::sim {
 namespace {

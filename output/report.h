@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "format.h"
 #include "model/simulation.h"
 #include "record_writer.h"
-#include "run_plan.h"
 #include "text_output.h"
 
 namespace kelvor::sim {

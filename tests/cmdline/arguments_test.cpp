@@ -1,11 +1,11 @@
-#include "arguments.h"
+#include "cmdline/arguments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "run_options.h"
+#include "cmdline/run_options.h"
 
 namespace kelvor::sim {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "arguments.h"
 #include "option_table.h"
-#include "terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace kelvor::sim {
 
