@@ -1,7 +1,10 @@
-# Run by cpack on its staging tree before it builds the package: strips the programs as dh_strip
-# does for a Debian package, dropping the symbols and also the compiler's .comment and .note
-# sections, which only say which compiler built them.
-file(GLOB programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
+# Run by cpack on its staging tree before it builds the packages: strips the programs as
+# dh_strip does for a Debian package, dropping the symbols and also the compiler's .comment and
+# .note sections, which only say which compiler built them. Each package is staged in a folder
+# of its own under the staging tree.
+file(GLOB programs
+    "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*"
+    "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
 if(NOT programs)
     message(FATAL_ERROR "no programs to strip under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()

@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix and checks what lands there as the desktop and a
 # user would: the menu entry and the software-centre record pass their validators, the icons
 # (drawn without text, the small ones the right size), manual pages, shell completion,
-# copyright file and changelog are where they belong, and the installed kelvor-sim runs.
+# copyright file and changelog are where they belong, the installed kelvor-sim runs, and the
+# two packages' install components share the files out between them.
 #   installed_files.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -48,4 +49,20 @@ done
 "$prefix/bin/kelvor-sim" --seed 1 --cycles 20 --format csv | head -1 | grep -q '^cycle,population' || fail "installed kelvor-sim run"
 [[ $("$prefix/bin/kelvor-sweep" --version) == "kelvor-sweep $version" ]] || fail "installed kelvor-sweep --version"
 [[ $("$prefix/bin/kelvor-sweep" --runs 2 --cycles 20 --every 20 | wc -l) -eq 5 ]] || fail "installed kelvor-sweep run"
+
+# Each Debian package is one install component. Those of kelvor and kelvor-sweep hold their own
+# programs and together every installed file, none twice: a file in neither would be in no
+# package, one in both would make the two packages conflict.
+for component in kelvor kelvor-sweep; do
+    cmake --install "$build" --prefix "$prefix.$component" --component "$component" >/dev/null
+done
+trap 'rm -rf "$prefix" "$prefix.kelvor" "$prefix.kelvor-sweep"' EXIT
+[[ -x $prefix.kelvor/bin/kelvor && -x $prefix.kelvor/bin/kelvor-sim ]] || fail "component kelvor lacks its programs"
+[[ -x $prefix.kelvor-sweep/bin/kelvor-sweep ]] || fail "component kelvor-sweep lacks kelvor-sweep"
+[[ ! -e $prefix.kelvor/bin/kelvor-sweep && ! -e $prefix.kelvor-sweep/bin/kelvor ]] || fail "a program in the other's component"
+files_of() { (cd "$1" && find . -type f | LC_ALL=C sort); }
+twice=$( (files_of "$prefix.kelvor"; files_of "$prefix.kelvor-sweep") | LC_ALL=C sort | uniq -d)
+[[ -z $twice ]] || fail "installed by both components: $twice"
+diff <(files_of "$prefix") <( (files_of "$prefix.kelvor"; files_of "$prefix.kelvor-sweep") | LC_ALL=C sort) >&2 \
+    || fail "the components do not install what the whole install does"
 echo "installed files: all checks passed"
