@@ -78,7 +78,7 @@ class TSimWatcher : public TRunWatcher {
 public:
     TSimWatcher(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Charting)
         : Out(Out),
-          Report(Out, Plan.Format, Plan.Dump),
+          Report(Out, Plan.Format, Plan.Dump, Plan.Measures),
           Recorder(Plan, Seed),
           Dump(Plan.Dump),
           Charting(Charting) {

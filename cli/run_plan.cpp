@@ -60,6 +60,7 @@ TOptionTable MakeSimOptionTable() {
          .Help = "the output's form: " + ListInWords(Formats().Words()) + " (default " +
                  Formats().WordFor(TRunPlan().Format) + ")",
          .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
+        MeasuresEntry(),
         {.Name = "--dump",
          .Help = "every critter after start-up and after every cycle, tab-separated, instead "
                  "of statistics"},
@@ -216,6 +217,9 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
         } else if (Name == "--dump") {
             Args.Flag();
             Plan.Dump = true;
+        } else if (Name == "--measures") {
+            Args.Flag();
+            Plan.Measures = true;
         } else if (Name == "--seed") {
             Plan.Seed = ReadWhole<uint32_t>(Args.Value(), 0, std::numeric_limits<uint32_t>::max(),
                                             "--seed");
@@ -249,6 +253,9 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
     }
     if (Plan.Lineage && (Plan.Dump || Plan.Format == EFormat::Csv)) {
         throw TUsageError("--lineage goes with --format table or jsonl, without --dump");
+    }
+    if (Plan.Measures && Plan.Dump) {
+        throw TUsageError("--measures adds to the statistics rows, which --dump replaces");
     }
     if (!Plan.ReplayFile.empty()) {
         CheckReplay(Plan, Given);

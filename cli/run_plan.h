@@ -18,6 +18,7 @@ struct TRunPlan : TRunOptions {
     std::optional<uint32_t> Seed;
     EFormat Format = EFormat::Table;
     bool Dump = false;
+    bool Measures = false;  // the genomes' diversity in every statistics row
     // --lineage: after the run, the line of descent of one critter; empty when not asked for,
     // "best" for the oldest of the best, else an index.
     std::optional<std::string> Lineage;

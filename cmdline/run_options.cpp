@@ -119,6 +119,14 @@ std::vector<TOption> RunOptionEntries() {
     return Entries;
 }
 
+TOption MeasuresEntry() {
+    return {.Name = "--measures",
+            .Help =
+                "add to every statistics row the genomes' diversity: distinct_genomes, "
+                "genome_entropy (Shannon's, in bits, over the genomes) and mean_length (in "
+                "bytes)"};
+}
+
 TOption EveryEntry() {
     return {.Name = "--every",
             .Value = "K",

@@ -44,5 +44,7 @@ bool ReadRunOption(TArguments& Args, TRunOptions& Options);
 // writes.
 std::vector<TOption> RunOptionEntries();
 TOption EveryEntry();
+// --measures, which both programs list with what they write.
+TOption MeasuresEntry();
 
 }  // namespace kelvor::sim

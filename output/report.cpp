@@ -21,8 +21,9 @@ std::string ColorText(TColor C) {
 }
 
 constexpr size_t kColumnWidths[] = {10, 11, 12, 12, 12, 13};
+constexpr size_t kMeasureWidths[] = {17, 15, 12};
 
-std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dump) {
+std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dump, bool Measures) {
     if (Dump) {
         return TRecordWriter(Out, EDialect::Tsv, "critter",
                              {"cycle", "index", "genome", "energy", "fitness", "age", "dx", "dy",
@@ -32,12 +33,12 @@ std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dum
         return std::nullopt;
     }
     return TRecordWriter(Out, Format == EFormat::Csv ? EDialect::Csv : EDialect::Jsonl,
-                         "statistics", StatsFieldNames());
+                         "statistics", StatsFieldNames(Measures));
 }
 
 }  // namespace
 
-TStats TakeStats(const TSimulation& Sim) {
+TStats TakeStats(const TSimulation& Sim, bool Measures) {
     TStats S;
     S.Cycle = Sim.Cycles();
     S.Births = Sim.Births();
@@ -49,12 +50,19 @@ TStats TakeStats(const TSimulation& Sim) {
         S.BestFitness = Survey.BestFitness;
         S.BestGenome = Sim.Pop().Items(Survey.OldestOfTheBest).Genome.Str();
     }
+    if (Measures) {
+        S.Diversity = MeasureDiversity(Sim.Pop());
+    }
     return S;
 }
 
-const std::vector<std::string>& StatsFieldNames() {
-    static const std::vector<std::string> Names = {
-        "cycle", "population", "births", "food", "avg_fitness", "best_fitness", "best_genome"};
+std::vector<std::string> StatsFieldNames(bool Measures) {
+    std::vector<std::string> Names = {"cycle", "population",  "births",
+                                      "food",  "avg_fitness", "best_fitness"};
+    if (Measures) {
+        Names.insert(Names.end(), {"distinct_genomes", "genome_entropy", "mean_length"});
+    }
+    Names.emplace_back("best_genome");
     return Names;
 }
 
@@ -64,12 +72,17 @@ void WriteStatsFields(TRecordWriter& Writer, const TStats& S) {
         .Int(S.Births)
         .Int(S.Food)
         .Real(S.AvgFitness)
-        .Real(S.BestFitness)
-        .Text(S.BestGenome);
+        .Real(S.BestFitness);
+    if (S.Diversity) {
+        Writer.Int(static_cast<int64_t>(S.Diversity->DistinctGenomes))
+            .Real(S.Diversity->GenomeEntropy)
+            .Real(S.Diversity->MeanLength);
+    }
+    Writer.Text(S.BestGenome);
 }
 
-TReport::TReport(TOutput& Out, EFormat Format, bool Dump)
-    : Out(Out), Dump(Dump), Writer(RecordWriter(Out, Format, Dump)) {}
+TReport::TReport(TOutput& Out, EFormat Format, bool Dump, bool Measures)
+    : Out(Out), Dump(Dump), Measures(Measures), Writer(RecordWriter(Out, Format, Dump, Measures)) {}
 
 void TReport::Header() {
     if (Writer) {
@@ -80,6 +93,12 @@ void TReport::Header() {
     for (size_t I = 0; I < 6; ++I) {
         Out << Padded(Names[I], kColumnWidths[I]);
     }
+    if (Measures) {
+        const char* MeasureNames[] = {"distinct_genomes", "genome_entropy", "mean_length"};
+        for (size_t I = 0; I < 3; ++I) {
+            Out << Padded(MeasureNames[I], kMeasureWidths[I]);
+        }
+    }
     Out << "  best_genome\n";
     Out.EndRecord();
 }
@@ -88,9 +107,9 @@ void TReport::Row(const TSimulation& Sim) {
     if (Dump) {
         DumpRows(Sim);
     } else if (Writer) {
-        StatsRecord(TakeStats(Sim));
+        StatsRecord(TakeStats(Sim, Measures));
     } else {
-        TableRow(TakeStats(Sim));
+        TableRow(TakeStats(Sim, Measures));
     }
 }
 
@@ -100,6 +119,11 @@ void TReport::TableRow(const TStats& S) {
                                  FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
     for (size_t I = 0; I < 6; ++I) {
         Out << Padded(Cells[I], kColumnWidths[I]);
+    }
+    if (S.Diversity) {
+        Out << Padded(std::to_string(S.Diversity->DistinctGenomes), kMeasureWidths[0])
+            << Padded(FormatFixed2(S.Diversity->GenomeEntropy), kMeasureWidths[1])
+            << Padded(FormatFixed2(S.Diversity->MeanLength), kMeasureWidths[2]);
     }
     Out << "  " << TerminalText(S.BestGenome) << '\n';
     Out.EndRecord();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format.h"
+#include "model/diversity.h"
 #include "model/simulation.h"
 #include "record_writer.h"
 #include "text_output.h"
@@ -20,14 +21,17 @@ struct TStats {
     int32_t Food = 0;
     double AvgFitness = 0.0;
     double BestFitness = 0.0;
-    std::string BestGenome;  // the oldest of the best
+    std::string BestGenome;               // the oldest of the best
+    std::optional<TDiversity> Diversity;  // --measures
 };
 
-TStats TakeStats(const TSimulation& Sim);
+// Measures: the genomes' diversity too, which costs a pass with a table of every genome.
+TStats TakeStats(const TSimulation& Sim, bool Measures = false);
 
 // The names of a statistics row's fields, and its values in their order, for records that
-// carry more fields before them.
-const std::vector<std::string>& StatsFieldNames();
+// carry more fields before them; with Measures, distinct_genomes, genome_entropy and
+// mean_length before best_genome.
+std::vector<std::string> StatsFieldNames(bool Measures = false);
 void WriteStatsFields(TRecordWriter& Writer, const TStats& S);
 
 // Writes a run's rows in one format: the header once, then a row at a time. Statistics go out
@@ -35,7 +39,7 @@ void WriteStatsFields(TRecordWriter& Writer, const TStats& S);
 // format.
 class TReport {
 public:
-    TReport(TOutput& Out, EFormat Format, bool Dump);
+    TReport(TOutput& Out, EFormat Format, bool Dump, bool Measures = false);
     void Header();
     void Row(const TSimulation& Sim);
 
@@ -46,6 +50,7 @@ private:
 
     TOutput& Out;
     bool Dump;
+    bool Measures;
     std::optional<TRecordWriter> Writer;  // all but the table
 };
 

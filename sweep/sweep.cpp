@@ -44,7 +44,7 @@ std::vector<std::string> TSweep::TableColumns() const {
     for (std::string& Name : Conditions.ColumnNames()) {
         Names.push_back(std::move(Name));
     }
-    for (const std::string& Name : sim::StatsFieldNames()) {
+    for (const std::string& Name : sim::StatsFieldNames(Settings.Measures)) {
         Names.push_back(Name);
     }
     return Names;

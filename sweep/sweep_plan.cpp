@@ -153,6 +153,7 @@ sim::TOptionTable MakeSweepOptionTable() {
     sim::TOptionGroup Written{.Title = "What is written"};
     Written.Options = {
         sim::EveryEntry(),
+        sim::MeasuresEntry(),
         {.Name = "--format",
          .Value = "F",
          .Help = "the table on standard output: " + sim::ListInWords(Formats().Words()) +
@@ -224,6 +225,9 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
             Plan.Varied.push_back(ReadVary(Args.Value()));
         } else if (Name == "--until") {
             Plan.Until = TUntil::Read(Args.Value());
+        } else if (Name == "--measures") {
+            Args.Flag();
+            Plan.Measures = true;
         } else if (Name == "--jobs") {
             Plan.Jobs = ReadWhole<unsigned>(Args.Value(), 1, kMostJobs, "--jobs");
         } else if (Name == "--format") {

@@ -25,7 +25,8 @@ struct TSweepPlan {
     sim::EDialect Format = sim::EDialect::Csv;
     std::string SummaryFile;  // none when empty
     sim::EDialect SummaryFormat = sim::EDialect::Csv;
-    std::string PlotFile;  // none when empty
+    std::string PlotFile;   // none when empty
+    bool Measures = false;  // the genomes' diversity in every row of the table
     bool Help = false;
     bool Version = false;
 };

@@ -49,7 +49,7 @@ private:
     void Row(const TSimulation& Sim) {
         Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
         Fields.Write(Writer);
-        sim::WriteStatsFields(Writer, sim::TakeStats(Sim));
+        sim::WriteStatsFields(Writer, sim::TakeStats(Sim, Sweep.Plan().Measures));
         Writer.End();
     }
 

@@ -108,6 +108,7 @@ TEST(SimOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
         {"--every", {"3", [](const TRunPlan& P) { return P.Every == 3; }}},
         {"--format", {"jsonl", [](const TRunPlan& P) { return P.Format == EFormat::Jsonl; }}},
         {"--dump", {"", [](const TRunPlan& P) { return P.Dump; }}},
+        {"--measures", {"", [](const TRunPlan& P) { return P.Measures; }}},
         {"--lineage", {"4", [](const TRunPlan& P) { return P.Lineage == "4"; }}},
         {"--plot", {"c.svg", [](const TRunPlan& P) { return P.PlotFile == "c.svg"; }}},
         {"--help", {"", [](const TRunPlan& P) { return P.Help; }}},

@@ -10,6 +10,7 @@ import subprocess
 import sys
 import unittest
 
+import numpy
 import pandas
 
 SIM = sys.argv.pop(1)
@@ -101,6 +102,27 @@ class Loads(unittest.TestCase):
                 self.assertEqual(list(cycle["index"]), list(range(s["population"])))
                 best = cycle[cycle["fitness"] == cycle["fitness"].max()].iloc[0]
                 self.assertEqual((best["genome"], best["fitness"]), (s["best_genome"], s["best_fitness"]))
+
+    def test_the_measures_are_those_of_the_dumped_genomes(self):
+        # --measures from kelvor-sim itself, against the same cycles' genomes as the dump has them.
+        for name, args in RUNS.items():
+            measured = pandas.read_csv(io.BytesIO(run(*args, "--format", "csv", "--every", "50", "--measures")),
+                                       **AS_TEXT)
+            self.assertEqual(list(measured.columns),
+                             STATS[:-1] + ["distinct_genomes", "genome_entropy", "mean_length", "best_genome"])
+            self.assertEqual(str(measured["genome_entropy"].dtype), "float64")
+            self.assertEqual(str(measured["distinct_genomes"].dtype), "int64")
+            dump = pandas.read_csv(io.BytesIO(self.out[name]["dump"]), sep="\t", **AS_TEXT)
+            for _, row in measured.iterrows():
+                genomes = dump[dump["cycle"] == row["cycle"]]["genome"]
+                shares = genomes.value_counts(normalize=True)
+                self.assertEqual(row["distinct_genomes"], len(shares), (name, row["cycle"]))
+                self.assertAlmostEqual(row["genome_entropy"], float(-(shares * numpy.log2(shares)).sum()),
+                                       places=12, msg=(name, row["cycle"]))
+                self.assertEqual(row["mean_length"], genomes.str.len().mean(), (name, row["cycle"]))
+            self.assertGreater(measured["distinct_genomes"].max(), 5, "the runs grow varied")
+            without = pandas.read_csv(io.BytesIO(run(*args, "--format", "csv", "--every", "50")), **AS_TEXT)
+            self.assertTrue(without.equals(measured[STATS]), "the other columns are as without --measures")
 
     def test_jsonl_splits_by_kind(self):
         for name in RUNS:

@@ -34,7 +34,9 @@ def csv_rows(data):
 
 
 # What each --vary sets in kelvor-sim's terms.
-SIM_OPTION = {"target": "--target", "food_text": "--food", "tank": "--tank", "cycles": "--cycles"}
+SIM_OPTION = {"target": "--target", "food_text": "--food", "tank": "--tank", "cycles": "--cycles",
+              "mutation": "--mutation", "birth_energy": "--birth-energy", "survivors": "--survivors",
+              "case": "--case"}
 
 
 def sim_arguments(header, row, common):
@@ -88,6 +90,25 @@ class SameAsKelvorSim(unittest.TestCase):
         self.assertEqual(by_run[1][0][2:5], ["a,b", "300x200", "0"])
         self.assertEqual([r[5] for r in by_run[2]], ["0"], "seed 41 of the first condition")
         self.assertEqual([r[5] for r in by_run[3]], ["0", "30", "60", "90", "120", "130"])
+
+    def test_the_models_knobs_can_be_varied_and_the_measures_added(self):
+        header, by_run = self.check_runs(
+            ["--runs", "2", "--base-seed", "8", "--vary", "mutation=0.02,0.5", "--vary", "case=full,ignore",
+             "--vary", "birth-energy=6", "--vary", "survivors=2"], [*self.COMMON, "--measures"], 8)
+        self.assertEqual(header[:6], ["run", "seed", "mutation", "case", "birth_energy", "survivors"])
+        self.assertEqual(header[-4:], ["distinct_genomes", "genome_entropy", "mean_length", "best_genome"])
+        self.assertEqual(by_run[8][0][2:6], ["0.5", "ignore", "6.0", "2"])
+
+    def test_the_cycle_of_an_event_can_be_varied(self):
+        out = run(SWEEP, "--seeds", "4..4", "--cycles", "120", "--every", "120", "--vary", "at:plague=30,90",
+                  "--format", "csv").stdout
+        rows = csv_rows(out)
+        self.assertEqual(rows[0][:3], ["run", "seed", "at_cycle"])
+        for row in rows[1:]:
+            expected = csv_rows(run(SIM, "--seed", "4", "--cycles", "120", "--every", "120", "--at",
+                                    f"{row[2]}:plague", "--format", "csv").stdout)
+            self.assertIn(row[3:], expected[1:], row)
+        self.assertNotEqual(rows[2][3:], rows[4][3:], "the plague's cycle changes the run")
 
     def test_until_ends_each_run_where_kelvor_sim_first_shows_it(self):
         folder = tempfile.TemporaryDirectory()

@@ -52,6 +52,7 @@ TEST(SweepOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
         {"--case",
          {"full", [](const TSweepPlan& P) { return P.Run.Knobs.Case == ECaseRule::Full; }}},
         {"--every", {"3", [](const TSweepPlan& P) { return P.Run.Every == 3; }}},
+        {"--measures", {"", [](const TSweepPlan& P) { return P.Measures; }}},
         {"--format",
          {"jsonl", [](const TSweepPlan& P) { return P.Format == sim::EDialect::Jsonl; }}},
         {"--summary",
