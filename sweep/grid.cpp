@@ -269,6 +269,10 @@ sim::TRunOptions TGrid::Options(size_t Condition) const {
     return Options;
 }
 
+std::string TGrid::ValueText(size_t V, size_t I) const {
+    return Shown(Vary[V].Parameter, Vary[V].Values[I]);
+}
+
 std::string TGrid::Label(size_t Condition) const {
     std::string Out;
     const std::vector<const TValue*> Chosen = Values(Condition);

@@ -72,6 +72,8 @@ public:
     sim::TRunOptions Options(size_t Condition) const;
     // The value each varied parameter takes in a condition, by --vary.
     std::vector<const TValue*> Values(size_t Condition) const;
+    // The value I of the varied parameter V as the columns and labels show it.
+    std::string ValueText(size_t V, size_t I) const;
     // "food=40, selection=off"; empty with nothing varied.
     std::string Label(size_t Condition) const;
 

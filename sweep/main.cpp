@@ -14,6 +14,7 @@
 #include "output/terminal_text.h"
 #include "output/text_output.h"
 #include "output_files.h"
+#include "provenance.h"
 #include "ranks.h"
 #include "sweep.h"
 #include "sweep_driver.h"
@@ -44,8 +45,13 @@ public:
             PlotAt = Paths.size();
             Paths.push_back(Plan.PlotFile);
         }
+        if (!Plan.SummaryFile.empty() && Plan.SummaryFormat == sim::EDialect::Csv) {
+            SidecarAt = Paths.size();
+            Paths.push_back(sweep::SidecarPath(Plan.SummaryFile));
+        }
         Files = std::make_unique<sweep::TOutputFiles>(Paths);
     }
+    std::FILE* Sidecar() const { return SidecarAt ? (*Files)[*SidecarAt] : nullptr; }
     std::FILE* Summary() const { return SummaryAt ? (*Files)[*SummaryAt] : nullptr; }
     std::FILE* Plot() const { return PlotAt ? (*Files)[*PlotAt] : nullptr; }
     bool Close() {
@@ -60,6 +66,7 @@ public:
 private:
     std::optional<size_t> SummaryAt;
     std::optional<size_t> PlotAt;
+    std::optional<size_t> SidecarAt;
     std::unique_ptr<sweep::TOutputFiles> Files;
 };
 
@@ -86,6 +93,13 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
     }
     sweep::TSweepEnd End;
     try {
+        if (Files && Files->Sidecar() != nullptr) {
+            sim::TOutput Sidecar(Files->Sidecar(),
+                                 "the summary's sidecar " +
+                                     sim::QuotedArgument(sweep::SidecarPath(Plan.SummaryFile)));
+            Sidecar << "{" << sweep::ProvenanceMembers(sweep::TSweep(Plan)) << "}\n";
+            Sidecar.Flush();
+        }
         End = sweep::RunSweep(sweep::TSweep(Plan), Ranks, Jobs,
                               {&Table, Summary.get(), Files ? Files->Plot() : nullptr});
         Table.Flush();

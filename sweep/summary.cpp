@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "describe.h"
+#include "provenance.h"
 
 namespace kelvor::sweep {
 namespace {
@@ -12,6 +13,17 @@ const std::vector<std::string> kRunFields = {"cycles_run",   "reached",    "avg_
                                              "best_fitness", "population", "births"};
 const std::vector<std::string> kConditionFields = {"measure", "runs",     "n",         "mean",
                                                    "sd",      "ci95_low", "ci95_high", "median"};
+
+const std::vector<std::string> kSurvivalFields = {"censored", "km_median", "km_ci95_low",
+                                                  "km_ci95_high"};
+
+std::vector<std::string> ConditionFields(bool Until) {
+    std::vector<std::string> Fields = kConditionFields;
+    if (Until) {
+        Fields.insert(Fields.end(), kSurvivalFields.begin(), kSurvivalFields.end());
+    }
+    return Fields;
+}
 
 std::vector<std::string> RunFields(bool Until) {
     std::vector<std::string> Fields = kRunFields;
@@ -29,7 +41,7 @@ std::vector<std::string> CsvNames(const TSweep& Sweep, bool Until) {
     std::vector<std::string> Names = {"record", "run", "seed"};
     Append(Names, Sweep.Grid().ColumnNames());
     Append(Names, RunFields(Until));
-    Append(Names, kConditionFields);
+    Append(Names, ConditionFields(Until));
     return Names;
 }
 
@@ -40,9 +52,9 @@ std::vector<std::string> RunNames(const TSweep& Sweep, bool Until) {
     return Names;
 }
 
-std::vector<std::string> ConditionNames(const TSweep& Sweep) {
+std::vector<std::string> ConditionNames(const TSweep& Sweep, bool Until) {
     std::vector<std::string> Names = Sweep.Grid().ColumnNames();
-    Append(Names, kConditionFields);
+    Append(Names, ConditionFields(Until));
     return Names;
 }
 
@@ -58,6 +70,21 @@ void Maybe(sim::TRecordWriter& Writer, const std::optional<double>& Value) {
     } else {
         Writer.Missing();
     }
+}
+
+// The runs that never met --until and the Kaplan-Meier median over all of them, for the
+// until cycle; nothing for the other measures.
+void WriteSurvival(sim::TRecordWriter& Writer, EMeasure Measure,
+                   const std::vector<TTimeToEvent>& Times) {
+    if (Measure != EMeasure::UntilCycle) {
+        Blanks(Writer, kSurvivalFields.size());
+        return;
+    }
+    const TSurvivalMedian S = KaplanMeierMedian(Times);
+    Writer.Int(static_cast<int64_t>(S.Censored));
+    Maybe(Writer, S.Median);
+    Maybe(Writer, S.Low);
+    Maybe(Writer, S.High);
 }
 
 }  // namespace
@@ -88,17 +115,23 @@ void TTally::Add(size_t Condition, const TRunSummary& Run) {
     if (Run.Reached) {
         V[static_cast<size_t>(EMeasure::UntilCycle)].push_back(static_cast<double>(Run.Cycles));
     }
+    Times[Condition].push_back({static_cast<double>(Run.Cycles), Run.Reached});
 }
 
 TSummaryWriter::TSummaryWriter(const TSweep& Sweep, sim::TOutput& Out, sim::EDialect Dialect)
     : Sweep(Sweep),
+      Out(Out),
       Csv(Dialect == sim::EDialect::Csv),
       Until(Sweep.Plan().Until.has_value()),
       RunWriter(Out, Dialect, "run_summary", Csv ? CsvNames(Sweep, Until) : RunNames(Sweep, Until)),
       ConditionWriter(Out, Dialect, "condition_summary",
-                      Csv ? CsvNames(Sweep, Until) : ConditionNames(Sweep)) {}
+                      Csv ? CsvNames(Sweep, Until) : ConditionNames(Sweep, Until)) {}
 
 void TSummaryWriter::Header() {
+    if (!Csv) {
+        Out << "{\"record\":\"provenance\"," << ProvenanceMembers(Sweep) << "}\n";
+        Out.EndRecord();
+    }
     RunWriter.Header();
 }
 
@@ -116,7 +149,7 @@ void TSummaryWriter::Run(const TRunResult& Result) {
     }
     RunWriter.Real(S.AvgFitness).Real(S.BestFitness).Int(S.Population).Int(S.Births);
     if (Csv) {
-        Blanks(RunWriter, kConditionFields.size());
+        Blanks(RunWriter, ConditionFields(Until).size());
     }
     RunWriter.End();
 }
@@ -143,6 +176,9 @@ void TSummaryWriter::Conditions(const TTally& Tally) {
             Maybe(ConditionWriter, D.Low);
             Maybe(ConditionWriter, D.High);
             Maybe(ConditionWriter, D.Median);
+            if (Until) {
+                WriteSurvival(ConditionWriter, Measure, Tally.TimesToEvent(C));
+            }
             ConditionWriter.End();
         }
     }

@@ -198,6 +198,7 @@ const sim::TOptionTable& SweepOptionTable() {
 TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments) {
     const sim::TOptionTable& Table = SweepOptionTable();
     TSweepPlan Plan;
+    Plan.Arguments.assign(Arguments.begin(), Arguments.end());
     sim::TArguments Args(Arguments);
     std::set<std::string, std::less<>> Given;
     while (Args.Next()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvor/version.h"
 #include "output/text_output.h"
 
 namespace kelvor::sweep {
@@ -62,17 +63,37 @@ TEST(TSummaryWriter, CsvHoldsBothKindsUnderOneHeader) {
     TFixture F;
     const auto Rows = CsvRows(F.Written(sim::EDialect::Csv));
     const std::vector<std::string> Header = {
-        "record",      "run",          "seed",       "food_text", "cycles_run", "reached",
-        "avg_fitness", "best_fitness", "population", "births",    "measure",    "runs",
-        "n",           "mean",         "sd",         "ci95_low",  "ci95_high",  "median"};
+        "record",      "run",          "seed",        "food_text",   "cycles_run", "reached",
+        "avg_fitness", "best_fitness", "population",  "births",      "measure",    "runs",
+        "n",           "mean",         "sd",          "ci95_low",    "ci95_high",  "median",
+        "censored",    "km_median",    "km_ci95_low", "km_ci95_high"};
     ASSERT_EQ(Rows.size(), 1u + 4u + 2u * 5u);
     EXPECT_EQ(Rows[0], Header);
     for (const auto& Row : Rows) {
         EXPECT_EQ(Row.size(), Header.size());
     }
-    EXPECT_EQ(Rows[2],
-              (std::vector<std::string>{"run_summary", "2", "8", "40", "101", "true", "1.5", "2.0",
-                                        "11", "1000", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Rows[2], (std::vector<std::string>{"run_summary",
+                                                 "2",
+                                                 "8",
+                                                 "40",
+                                                 "101",
+                                                 "true",
+                                                 "1.5",
+                                                 "2.0",
+                                                 "11",
+                                                 "1000",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 ""}));
     // Condition food=80 (runs 3 and 4): births, then the --until cycle of the one that met it.
     const auto& Births = Rows[13];
     EXPECT_EQ(std::vector<std::string>(Births.begin(), Births.begin() + 13),
@@ -80,9 +101,15 @@ TEST(TSummaryWriter, CsvHoldsBothKindsUnderOneHeader) {
                                         "births", "2", "2"}));
     EXPECT_EQ(Births[13], "1000.0");
     EXPECT_EQ(Births[14], "0.0");
+    EXPECT_EQ(std::vector<std::string>(Births.end() - 4, Births.end()),
+              (std::vector<std::string>(4, "")))
+        << "only the until cycle has a survival curve";
+    // Run 3 stopped at 102 without meeting it, run 4 met it at 103: one censored, and the
+    // curve falls to nothing at 103.
     const auto& Until = Rows[14];
     EXPECT_EQ(std::vector<std::string>(Until.begin() + 10, Until.end()),
-              (std::vector<std::string>{"until_cycle", "2", "1", "103.0", "", "", "", "103.0"}));
+              (std::vector<std::string>{"until_cycle", "2", "1", "103.0", "", "", "", "103.0", "1",
+                                        "103.0", "103.0", "103.0"}));
 }
 
 TEST(TSummaryWriter, JsonlGivesEachKindItsOwnFields) {
@@ -92,7 +119,14 @@ TEST(TSummaryWriter, JsonlGivesEachKindItsOwnFields) {
     for (std::string Line; std::getline(In, Line);) {
         Lines.push_back(Line);
     }
-    ASSERT_EQ(Lines.size(), 4u + 10u);
+    ASSERT_EQ(Lines.size(), 1u + 4u + 10u);
+    EXPECT_EQ(Lines[0],
+              "{\"record\":\"provenance\",\"version\":\"" KELVOR_VERSION
+              "\",\"command\":[\"kelvor-sweep\",\"--seeds\",\"7..8\",\"--vary\",\"food=40,80\","
+              "\"--until\",\"best=target\"],\"seeds\":{\"first\":7,\"count\":2},\"grid\":[{"
+              "\"parameter\":\"food\",\"column\":\"food_text\",\"values\":[\"40\",\"80\"]}],"
+              "\"conditions\":2,\"runs\":4}");
+    Lines.erase(Lines.begin());
     EXPECT_EQ(
         Lines[0],
         "{\"record\":\"run_summary\",\"run\":1,\"seed\":7,\"food_text\":\"40\",\"cycles_run\":100,"
@@ -101,7 +135,8 @@ TEST(TSummaryWriter, JsonlGivesEachKindItsOwnFields) {
     EXPECT_EQ(Lines[13],
               "{\"record\":\"condition_summary\",\"food_text\":\"80\",\"measure\":\"until_cycle\","
               "\"runs\":2,\"n\":1,\"mean\":103.0,\"sd\":null,\"ci95_low\":null,\"ci95_high\":null,"
-              "\"median\":103.0}");
+              "\"median\":103.0,\"censored\":1,\"km_median\":103.0,\"km_ci95_low\":103.0,"
+              "\"km_ci95_high\":103.0}");
     // Population of food=40: 10 and 11, so mean 10.5 and t(0.975, 1) * sd / sqrt(2) around it.
     EXPECT_NE(Lines[6].find("\"measure\":\"population\",\"runs\":2,\"n\":2,\"mean\":10.5,"),
               std::string::npos)

@@ -6,6 +6,7 @@ ranks under mpirun, each with the table, both summaries and the chart compared b
 """
 import csv
 import io
+import json
 import os
 import subprocess
 import sys
@@ -69,7 +70,14 @@ class Determinism(unittest.TestCase):
     def assertSameOutputs(self, other, how):
         self.assertEqual(sorted(other), sorted(self.alone))
         for name, expected in self.alone.items():
-            self.assertEqual(other[name], expected, f"{name} differs {how}")
+            got = other[name]
+            if name == "summary.jsonl":
+                # The provenance names the command, which differs as asked; all else is the same.
+                first, got = got.split(b"\n", 1)
+                first_expected, expected = expected.split(b"\n", 1)
+                self.assertEqual(*({k: v for k, v in json.loads(line).items() if k != "command"}
+                                   for line in (first, first_expected)), how)
+            self.assertEqual(got, expected, f"{name} differs {how}")
 
     def test_the_outputs_are_worth_comparing(self):
         table = list(csv.reader(io.StringIO(self.alone["table.csv"].decode("latin-1"), newline="")))

@@ -24,8 +24,9 @@ TABLE = ["run", "seed", "food_text", *STATS]
 RUN_FIELDS = ["run", "seed", "food_text", "cycles_run", "reached", "avg_fitness", "best_fitness",
               "population", "births"]
 CONDITION_FIELDS = ["food_text", "measure", "runs", "n", "mean", "sd", "ci95_low", "ci95_high",
-                    "median"]
-FLOATS = {"avg_fitness", "best_fitness", "mean", "sd", "ci95_low", "ci95_high", "median"}
+                    "median", "censored", "km_median", "km_ci95_low", "km_ci95_high"]
+FLOATS = {"avg_fitness", "best_fitness", "mean", "sd", "ci95_low", "ci95_high", "median", "km_median",
+          "km_ci95_low", "km_ci95_high"}
 TEXT = {"best_genome": str, "food_text": str, "measure": str, "record": str}
 AS_TEXT = dict(dtype=TEXT, keep_default_na=False, float_precision="round_trip")
 
@@ -87,7 +88,18 @@ class Loads(unittest.TestCase):
         self.assertEqual(frame["population"].dtype, "int64")
 
     def test_summary_jsonl_splits_by_kind(self):
-        records = self.records("summary.jsonl")
+        provenance, *records = self.records("summary.jsonl")
+        self.assertEqual(provenance["record"], "provenance")
+        self.assertEqual(provenance["command"], [os.path.basename(SWEEP), *ARGS, "--format", "jsonl", "--summary",
+                                                 os.path.join(self.folder.name, "summary.jsonl")])
+        self.assertEqual(provenance["grid"], [{"parameter": "food", "column": "food_text", "values": ["080", "300"]}])
+        self.assertEqual((provenance["seeds"], provenance["conditions"], provenance["runs"]),
+                         ({"first": 1, "count": 4}, 2, 8))
+        with open(os.path.join(self.folder.name, "summary.csv.meta.json"), encoding="utf-8") as file:
+            sidecar = json.load(file)
+        self.assertEqual(sidecar["command"][-1], os.path.join(self.folder.name, "summary.csv"))
+        self.assertEqual({k: v for k, v in sidecar.items() if k != "command"},
+                         {k: v for k, v in provenance.items() if k not in ("command", "record")})
         runs = [r for r in records if r["record"] == "run_summary"]
         conditions = [r for r in records if r["record"] == "condition_summary"]
         self.assertEqual(len(runs) + len(conditions), len(records))
@@ -96,7 +108,7 @@ class Loads(unittest.TestCase):
         self.assertTrue(all(isinstance(r["reached"], bool) for r in runs))
         frame = pandas.read_json(io.BytesIO(self.out["summary.jsonl"]), lines=True, dtype=False,
                                  precise_float=True)
-        self.assertEqual(list(frame["record"].unique()), ["run_summary", "condition_summary"])
+        self.assertEqual(list(frame["record"].unique()), ["provenance", "run_summary", "condition_summary"])
         split = frame[frame["record"] == "condition_summary"]
         for column in ("mean", "sd", "ci95_low", "ci95_high"):
             want = [r[column] for r in conditions]
@@ -107,8 +119,35 @@ class Loads(unittest.TestCase):
         self.assertEqual(list(split["measure"])[:5],
                          ["avg_fitness", "best_fitness", "population", "births", "until_cycle"])
 
+    def test_the_until_cycle_counts_the_censored_runs_in_its_kaplan_meier_median(self):
+        # Cut short, so that some runs of each condition never meet the condition.
+        path = os.path.join(self.folder.name, "short.jsonl")
+        sweep("--cycles", "520", "--seeds", "1..9", "--summary", path)
+        with open(path, "rb") as file:
+            records = [json.loads(line) for line in file.read().splitlines()]
+        runs = [r for r in records if r["record"] == "run_summary"]
+        until = [r for r in records if r["record"] == "condition_summary" and r["measure"] == "until_cycle"]
+        self.assertTrue(any(not r["reached"] for r in runs) and any(r["reached"] for r in runs))
+        self.assertTrue(any(r["km_median"] is not None for r in until))
+        for condition in until:
+            mine = [r for r in runs if r["food_text"] == condition["food_text"]]
+            self.assertEqual(condition["censored"], sum(not r["reached"] for r in mine))
+            self.assertEqual(condition["censored"], condition["runs"] - condition["n"])
+            # The product-limit curve over the runs' own ends, met or not: its first step to a
+            # half or below.
+            survival, median = 1.0, None
+            for cycle in sorted({r["cycles_run"] for r in mine if r["reached"]}):
+                at_risk = sum(r["cycles_run"] >= cycle for r in mine)
+                met = sum(r["cycles_run"] == cycle and r["reached"] for r in mine)
+                survival *= 1 - met / at_risk
+                if median is None and survival <= 0.5:
+                    median = float(cycle)
+            self.assertEqual(condition["km_median"], median, condition["food_text"])
+        others = [r for r in records if r["record"] == "condition_summary" and r["measure"] != "until_cycle"]
+        self.assertTrue(all(r["censored"] is None and r["km_median"] is None for r in others))
+
     def test_summary_csv_holds_what_the_jsonl_does(self):
-        records = self.records("summary.jsonl")
+        records = self.records("summary.jsonl")[1:]  # the provenance is in the csv's sidecar
         text = self.out["summary.csv"]
         by_module = list(csv.reader(io.StringIO(text.decode("latin-1"), newline="")))
         self.assertEqual(len(by_module) - 1, len(records))
