@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,8 +101,10 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
             Sidecar << "{" << sweep::ProvenanceMembers(sweep::TSweep(Plan)) << "}\n";
             Sidecar.Flush();
         }
+        const bool Progress = Plan.Progress.value_or(isatty(fileno(stderr)) == 1);
         End = sweep::RunSweep(sweep::TSweep(Plan), Ranks, Jobs,
-                              {&Table, Summary.get(), Files ? Files->Plot() : nullptr});
+                              {&Table, Summary.get(), Files ? Files->Plot() : nullptr,
+                               Progress && Writer ? stderr : nullptr});
         Table.Flush();
         if (Summary) {
             Summary->Flush();

@@ -8,6 +8,7 @@
 #include "mean_curves.h"
 #include "ordered_pool.h"
 #include "output/record_writer.h"
+#include "progress_line.h"
 #include "run_shares.h"
 #include "summary.h"
 #include "sweep_chart.h"
@@ -59,6 +60,11 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         Curves.emplace(Sweep);
     }
 
+    std::optional<TProgressLine> Progress;
+    if (Out.Progress != nullptr) {
+        Progress.emplace(Out.Progress, Sweep.Runs());
+        Progress->Done(0);
+    }
     TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs);
     TSweepEnd End;
     for (uint64_t Run = 0; Run < Sweep.Runs(); ++Run) {
@@ -69,7 +75,13 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
             End.Signal = sim::StopSignal();
             break;
         }
+        if (Progress) {
+            Progress->Done(Run + 1);
+        }
         if (Result.Outcome == ERunOutcome::Failed) {
+            if (Progress) {
+                Progress->Clear();
+            }
             Report(Sweep, Result);
             ++End.FailedRuns;
             continue;
@@ -84,6 +96,9 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         if (Curves) {
             Curves->Add(Result);
         }
+    }
+    if (Progress) {
+        Progress->Finish();
     }
     if (!End.Interrupted) {
         if (Summary) {

@@ -15,6 +15,7 @@ struct TSweepOutputs {
     sim::TOutput* Table = nullptr;
     sim::TOutput* Summary = nullptr;
     std::FILE* Plot = nullptr;
+    std::FILE* Progress = nullptr;  // where to show the runs done, if anywhere
 };
 
 // The sweep's end, for the exit status.

@@ -171,6 +171,12 @@ sim::TOptionTable MakeSweepOptionTable() {
                  std::to_string(kMostPlotted) + " conditions",
          .Hint = {.Kind = EKind::Files, .Extensions = "svg"}},
     };
+    Written.Options.push_back(
+        {.Name = "--progress",
+         .Help = "show the runs done of the total, the rate and the time left on one "
+                 "refreshing line of standard error (the default when it is a terminal)"});
+    Written.Options.push_back(
+        {.Name = "--no-progress", .Help = "show no progress, even on a terminal"});
     sim::TOptionGroup Information{.Title = "Information"};
     Information.Options = {
         {.Name = "--help", .Short = "-h", .Help = "show this help and exit"},
@@ -226,6 +232,9 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
             Plan.Varied.push_back(ReadVary(Args.Value()));
         } else if (Name == "--until") {
             Plan.Until = TUntil::Read(Args.Value());
+        } else if (Name == "--progress" || Name == "--no-progress") {
+            Args.Flag();
+            Plan.Progress = Name == "--progress";
         } else if (Name == "--measures") {
             Args.Flag();
             Plan.Measures = true;

@@ -25,8 +25,10 @@ struct TSweepPlan {
     sim::EDialect Format = sim::EDialect::Csv;
     std::string SummaryFile;  // none when empty
     sim::EDialect SummaryFormat = sim::EDialect::Csv;
-    std::string PlotFile;                // none when empty
-    bool Measures = false;               // the genomes' diversity in every row of the table
+    std::string PlotFile;   // none when empty
+    bool Measures = false;  // the genomes' diversity in every row of the table
+    // --progress, --no-progress; neither: shown when standard error is a terminal.
+    std::optional<bool> Progress;
     std::vector<std::string> Arguments;  // as given, after the program's name
     bool Help = false;
     bool Version = false;

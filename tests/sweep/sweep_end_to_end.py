@@ -110,6 +110,18 @@ class SameAsKelvorSim(unittest.TestCase):
             self.assertIn(row[3:], expected[1:], row)
         self.assertNotEqual(rows[2][3:], rows[4][3:], "the plague's cycle changes the run")
 
+    def test_progress_is_one_refreshing_line_of_stderr_and_changes_no_output(self):
+        args = ["--runs", "30", "--cycles", "200", "--every", "100", "--jobs", "3"]
+        quiet = run(SWEEP, *args)
+        self.assertEqual(quiet.stderr, b"", "none when standard error is no terminal")
+        shown = run(SWEEP, *args, "--progress")
+        self.assertEqual(shown.stdout, quiet.stdout)
+        self.assertTrue(shown.stderr.startswith(b"\r\x1b[Kkelvor-sweep: 0 of 30 runs"), shown.stderr[:60])
+        self.assertEqual(shown.stderr.count(b"\n"), 1, "one line, ended once")
+        last = shown.stderr.rstrip(b"\n").split(b"\r\x1b[K")[-1].decode()
+        self.assertRegex(last, r"^kelvor-sweep: 30 of 30 runs, [0-9.]+ runs/s$")
+        self.assertEqual(run(SWEEP, *args, "--progress", "--no-progress").stderr, b"", "the last one holds")
+
     def test_until_ends_each_run_where_kelvor_sim_first_shows_it(self):
         folder = tempfile.TemporaryDirectory()
         summary = os.path.join(folder.name, "summary.jsonl")

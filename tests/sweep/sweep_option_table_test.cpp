@@ -53,6 +53,8 @@ TEST(SweepOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
          {"full", [](const TSweepPlan& P) { return P.Run.Knobs.Case == ECaseRule::Full; }}},
         {"--every", {"3", [](const TSweepPlan& P) { return P.Run.Every == 3; }}},
         {"--measures", {"", [](const TSweepPlan& P) { return P.Measures; }}},
+        {"--progress", {"", [](const TSweepPlan& P) { return P.Progress == true; }}},
+        {"--no-progress", {"", [](const TSweepPlan& P) { return P.Progress == false; }}},
         {"--format",
          {"jsonl", [](const TSweepPlan& P) { return P.Format == sim::EDialect::Jsonl; }}},
         {"--summary",
