@@ -189,6 +189,12 @@ std::string_view ColumnName(EParameter Parameter) {
     }
 }
 
+std::optional<EParameter> ParameterNamed(std::string_view Name) {
+    const auto* Known = std::find_if(std::begin(kParameters), std::end(kParameters),
+                                     [&](EParameter P) { return ParameterName(P) == Name; });
+    return Known == std::end(kParameters) ? std::nullopt : std::optional(*Known);
+}
+
 TVary ReadVary(std::string_view Text) {
     constexpr std::string_view AtPrefix = "at:";
     // An event's action may hold "=" and commas, its cycles never: the last "=" ends it.
@@ -208,9 +214,8 @@ TVary ReadVary(std::string_view Text) {
             "--vary at names its event: at:ACTION=C1,C2,..., such as "
             "at:plague=500,1000");
     }
-    const auto* Known = std::find_if(std::begin(kParameters), std::end(kParameters),
-                                     [&](EParameter P) { return ParameterName(P) == Name; });
-    if (Known == std::end(kParameters)) {
+    const std::optional<EParameter> Known = ParameterNamed(Name);
+    if (!Known) {
         throw TUsageError("unknown --vary parameter " + QuotedArgument(Name) +
                           " (expected target, food, tank, selection, cycles, mutation, "
                           "birth-energy, survivors, case or at:ACTION)");

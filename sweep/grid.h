@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ enum class EParameter {
 // the cycle of the varied event).
 std::string_view ParameterName(EParameter Parameter);
 std::string_view ColumnName(EParameter Parameter);
+// The parameter a --vary names, if it names one.
+std::optional<EParameter> ParameterNamed(std::string_view Name);
 
 // One value of a parameter, read and checked.
 struct TValue {

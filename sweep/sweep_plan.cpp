@@ -8,6 +8,7 @@
 
 #include "cmdline/arguments.h"
 #include "cmdline/choices.h"
+#include "experiment_file.h"
 #include "output/terminal_text.h"
 
 namespace kelvor::sweep {
@@ -55,33 +56,6 @@ sim::EDialect SummaryFormat(std::string_view Path) {
         return sim::EDialect::Jsonl;
     }
     throw TUsageError("--summary must name a .csv or .jsonl file, not " + QuotedArgument(Path));
-}
-
-// The run option that a --vary of each parameter would contradict.
-std::string_view FixedOption(EParameter Parameter) {
-    switch (Parameter) {
-        case EParameter::Target:
-            return "--target";
-        case EParameter::Food:
-            return "--food";
-        case EParameter::Tank:
-            return "--tank";
-        case EParameter::Selection:
-            return "--no-selection";
-        case EParameter::Cycles:
-            return "--cycles";
-        case EParameter::Mutation:
-            return "--mutation";
-        case EParameter::BirthEnergy:
-            return "--birth-energy";
-        case EParameter::Survivors:
-            return "--survivors";
-        case EParameter::Case:
-            return "--case";
-        case EParameter::At:
-            break;  // the varied event comes on top of those --at gives
-    }
-    return "";
 }
 
 void CheckGrid(const TSweepPlan& Plan, const std::set<std::string, std::less<>>& Given) {
@@ -148,6 +122,14 @@ sim::TOptionTable MakeSweepOptionTable() {
                  " (default: the cores the process may use, shared with the other MPI ranks "
                  "on its machine)"},
     };
+    Runs.Options.insert(
+        Runs.Options.begin(),
+        {.Name = "--experiment",
+         .Value = "FILE",
+         .Help = "read options from FILE, a JSON object whose keys are the options without the "
+                 "dashes ({\"runs\": 100, \"vary\": {\"food\": [40, 80]}}); the command "
+                 "line's own options override it",
+         .Hint = {.Kind = EKind::Files, .Extensions = "json"}});
     sim::TOptionGroup Run{.Title = "kelvor-sim's run options, for every condition",
                           .Options = sim::RunOptionEntries()};
     sim::TOptionGroup Written{.Title = "What is written"};
@@ -201,7 +183,33 @@ const sim::TOptionTable& SweepOptionTable() {
     return Table;
 }
 
+namespace {
+
+// The file --experiment names, if the command line has one.
+std::optional<std::string> ExperimentFile(const std::vector<std::string_view>& Arguments) {
+    std::optional<std::string> File;
+    sim::TArguments Args(Arguments);
+    while (Args.Next()) {
+        if (Args.Name() == "--experiment") {
+            if (File) {
+                throw TUsageError("--experiment is given twice; a study is one file");
+            }
+            File = std::string(Args.Value());
+        } else if (const sim::TOption* Known = SweepOptionTable().Find(Args.Name());
+                   Known != nullptr && !Known->Value.empty() && !Known->ValueOptional) {
+            Args.Value();  // so that a value is never taken for an option
+        }
+    }
+    return File;
+}
+
+}  // namespace
+
 TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments) {
+    if (const std::optional<std::string> File = ExperimentFile(Arguments)) {
+        const std::vector<std::string> Merged = ExperimentArguments(*File, Arguments);
+        return ParseSweepCommandLine(std::vector<std::string_view>(Merged.begin(), Merged.end()));
+    }
     const sim::TOptionTable& Table = SweepOptionTable();
     TSweepPlan Plan;
     Plan.Arguments.assign(Arguments.begin(), Arguments.end());
@@ -270,6 +278,32 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
                           " conditions, and the grid has " + std::to_string(Grid.Conditions()));
     }
     return Plan;
+}
+
+std::string_view FixedOption(EParameter Parameter) {
+    switch (Parameter) {
+        case EParameter::Target:
+            return "--target";
+        case EParameter::Food:
+            return "--food";
+        case EParameter::Tank:
+            return "--tank";
+        case EParameter::Selection:
+            return "--no-selection";
+        case EParameter::Cycles:
+            return "--cycles";
+        case EParameter::Mutation:
+            return "--mutation";
+        case EParameter::BirthEnergy:
+            return "--birth-energy";
+        case EParameter::Survivors:
+            return "--survivors";
+        case EParameter::Case:
+            return "--case";
+        case EParameter::At:
+            break;  // the varied event comes on top of those --at gives
+    }
+    return "";
 }
 
 std::string SweepUsageText() {

@@ -48,6 +48,9 @@ const sim::TOptionTable& SweepOptionTable();
 // table that the parser does not read, a fault of the program.
 TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Args);
 
+// The run option that a --vary of Parameter would contradict ("--food"); none for at.
+std::string_view FixedOption(EParameter Parameter);
+
 // --help: the table, laid out.
 std::string SweepUsageText();
 

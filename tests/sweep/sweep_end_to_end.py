@@ -192,6 +192,37 @@ def usage_error(test, *args, cwd=None):
 
 
 class BadInput(unittest.TestCase):
+    def test_an_experiment_file_is_its_options_and_the_command_line_overrides_it(self):
+        study = {"seeds": "2..4", "cycles": 150, "every": 50, "vary": {"food": [40, "a,b"], "case": "full"},
+                 "at": ["30:plague", "60:target=Hey"], "no-selection": False, "measures": True}
+        same = ["--seeds", "2..4", "--cycles", "150", "--every", "50", "--vary", "food=40,a\\,b",
+                "--vary", "case=full", "--at", "30:plague", "--at", "60:target=Hey", "--measures"]
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "study.json")
+            with open(path, "w", encoding="utf-8") as file:
+                json.dump(study, file)
+            self.assertEqual(run(SWEEP, "--experiment", path).stdout, run(SWEEP, *same).stdout)
+            # Each option the command line gives replaces the file's: a scalar, the seeds by
+            # --runs, a varied parameter by its --vary and by the option that fixes it.
+            overridden = run(SWEEP, f"--experiment={path}", "--cycles", "90", "--runs", "2",
+                             "--vary", "case=ignore,half", "--food", "70").stdout
+            expected = run(SWEEP, "--cycles", "90", "--every", "50", "--runs", "2", "--vary", "case=ignore,half",
+                           "--at", "30:plague", "--at", "60:target=Hey", "--measures", "--food", "70").stdout
+            self.assertEqual(overridden, expected)
+            for content, names in [('{"runs": 2, "cyles": 3}', "unknown key 'cyles'"),
+                                   ('{"runs": 2,', "not JSON"),
+                                   ('[1, 2]', "one JSON object"),
+                                   ('{"measures": "yes"}', "'measures' is a flag"),
+                                   ('{"experiment": "other.json"}', "unknown key 'experiment'"),
+                                   ('{"vary": ["food=1"]}', "vary must be an object")]:
+                with self.subTest(content=content):
+                    with open(path, "w", encoding="utf-8") as file:
+                        file.write(content)
+                    message = usage_error(self, "--experiment", path)
+                    self.assertIn(names, message)
+                    self.assertIn("study.json", message)
+            self.assertIn("cannot read", usage_error(self, "--experiment", os.path.join(folder, "none.json")))
+
     def test_bad_command_lines_are_one_line_and_status_2(self):
         cases = [
             (["--vary", "food="], "no values"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@ const sim::checks::TParse<TSweepPlan> Parse = [](const std::vector<std::string_v
 };
 
 TEST(SweepOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
+    const std::string Study = ::testing::TempDir() + "sweep_option_table_study.json";
+    std::ofstream(Study) << R"({"runs": 7})";
     const std::map<std::string, sim::checks::TProbe<TSweepPlan>> Probes = {
+        {"--experiment", {Study, [](const TSweepPlan& P) { return P.Seeds == 7u; }}},
         {"--seeds",
          {"3..5", [](const TSweepPlan& P) { return P.FirstSeed == 3u && P.Seeds == 3u; }}},
         {"--runs", {"4", [](const TSweepPlan& P) { return P.Seeds == 4u; }}},
