@@ -3,7 +3,8 @@
 runs, with status 0, from the repository's root as the README says; where a ```text block
 follows a command's block directly, the commands print exactly that (a line "..." stands for
 any lines); the files they write under docs/ are byte for byte the ones committed; the pandas
-recipes print what the README prints; and every link and picture resolves.
+recipes print what the README prints; every option the prose names is one a program takes;
+and every link and picture resolves.
 
     readme_commands.py README.md BUILD_DIR KELVOR KELVOR_SIM KELVOR_SWEEP [PANDAS_PYTHON]
 
@@ -32,6 +33,13 @@ LAUNCHERS = {"mpirun", "mpiexec"}
 # A window that is still open after this long has started.
 WINDOW_SECONDS = 4
 COMMAND_SECONDS = 1800
+# Options the README names that belong to other programs, and whose they are.
+OTHER_TOOLS_OPTIONS = {
+    "--bind-to": "mpirun",
+    "--cpus-per-task": "Slurm's sbatch",
+    "--short": "scripts/soak",
+    "--window": "scripts/soak",
+}
 # Appended to a command: it fails if any program of its pipeline failed, except one that a
 # later program closed the pipe on (SIGPIPE, 141), as `kelvor-sim ... | head` does.
 PIPELINE_STATUS = """
@@ -141,10 +149,19 @@ def heading_anchors(path):
     return anchors
 
 
+def without_code_blocks(text):
+    return re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
+
+
 def prose(text):
     """The README without its code blocks and inline code, where links are links."""
-    text = re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
-    return re.sub(r"`[^`\n]*`", "", text)
+    return re.sub(r"`[^`\n]*`", "", without_code_blocks(text))
+
+
+def options_named_alone(text):
+    """The options that inline code outside the code blocks starts with (`--tank WxH`)."""
+    spans = re.findall(r"`([^`\n]+)`", without_code_blocks(text))
+    return {match.group(1) for span in spans if (match := re.match(r"^(--[a-z][a-z0-9-]*)", span))}
 
 
 class Readme(unittest.TestCase):
@@ -236,6 +253,20 @@ class Readme(unittest.TestCase):
                 self.assertGreater(resolved.stat().st_size, 0, target)
             if anchor:
                 self.assertIn(anchor, heading_anchors(resolved), f"README.md links to {target}: no such heading")
+
+
+    def test_every_option_the_prose_names_is_one_a_program_takes(self):
+        """An option named on its own in the prose (`--tank WxH`) is one of our programs' --help,
+        so that a renamed or removed option does not live on in the README."""
+        known = set(OTHER_TOOLS_OPTIONS)
+        for program, asking in (("kelvor-sim", "--help"), ("kelvor-sweep", "--help"), ("kelvor", "--help-all")):
+            shown = subprocess.run([PROGRAMS[program], asking], capture_output=True, text=True, timeout=60,
+                                   env=self.environment())
+            self.assertEqual(shown.returncode, 0, shown.stderr)
+            known |= set(re.findall(r"(--[a-z][a-z0-9-]*)", shown.stdout))
+        named = options_named_alone(self.text)
+        self.assertTrue(named)
+        self.assertEqual(sorted(named - known), [], "the README names options no program of ours takes")
 
 
 class Matching(unittest.TestCase):
