@@ -18,6 +18,11 @@ public:
     const TSweepPlan& Plan() const { return Settings; }
     const TGrid& Grid() const { return Conditions; }
     uint64_t Runs() const { return Conditions.Conditions() * Settings.Seeds; }
+    // The part of the runs this process makes, by --shard I/N: the I-th of N blocks of
+    // consecutive runs as even as whole runs make them, so that the parts in order are the
+    // whole. Without --shard, every run.
+    uint64_t FirstRun() const { return ShardStart(Settings.Shard - 1); }
+    uint64_t ShardRuns() const { return ShardStart(Settings.Shard) - FirstRun(); }
     size_t Condition(uint64_t Run) const { return static_cast<size_t>(Run / Settings.Seeds); }
     uint32_t Seed(uint64_t Run) const {
         return static_cast<uint32_t>(Settings.FirstSeed + Run % Settings.Seeds);
@@ -35,6 +40,13 @@ public:
     }
 
 private:
+    uint64_t ShardStart(uint64_t Part) const {
+        // Runs * Part / Shards, which the product itself could overflow.
+        const uint64_t Whole = Runs() / Settings.Shards;
+        const uint64_t Rest = Runs() % Settings.Shards;
+        return Whole * Part + Rest * Part / Settings.Shards;
+    }
+
     TSweepPlan Settings;
     TGrid Conditions;
     int64_t Step = 1;

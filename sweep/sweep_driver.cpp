@@ -23,10 +23,12 @@ constexpr size_t kAheadPerJob = 2;
 
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
                               unsigned Jobs) {
-    return TOrderedPool<TRunResult>(Shares.RunsOf(Rank, Sweep.Runs()), Jobs, kAheadPerJob * Jobs,
-                                    [&Sweep, &Shares, Rank](size_t Item, std::stop_token Stop) {
-                                        return RunOne(Sweep, Shares.RunOf(Rank, Item), Stop);
-                                    });
+    const uint64_t First = Sweep.FirstRun();
+    return TOrderedPool<TRunResult>(
+        Shares.RunsOf(Rank, Sweep.ShardRuns()), Jobs, kAheadPerJob * Jobs,
+        [&Sweep, &Shares, Rank, First](size_t Item, std::stop_token Stop) {
+            return RunOne(Sweep, First + Shares.RunOf(Rank, Item), Stop);
+        });
 }
 
 void Report(const TSweep& Sweep, const TRunResult& Result) {
@@ -62,12 +64,13 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
 
     std::optional<TProgressLine> Progress;
     if (Out.Progress != nullptr) {
-        Progress.emplace(Out.Progress, Sweep.Runs());
+        Progress.emplace(Out.Progress, Sweep.ShardRuns());
         Progress->Done(0);
     }
     TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs);
     TSweepEnd End;
-    for (uint64_t Run = 0; Run < Sweep.Runs(); ++Run) {
+    // Runs are counted within the shard, where the ranks share them out.
+    for (uint64_t Run = 0; Run < Sweep.ShardRuns(); ++Run) {
         const int From = Shares.Owner(Run);
         const TRunResult Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
         if (Result.Outcome == ERunOutcome::Interrupted) {

@@ -20,6 +20,17 @@ using sim::TUsageError;
 
 constexpr uint32_t kLastSeed = std::numeric_limits<uint32_t>::max();
 
+// I/N, 1 <= I <= N.
+void ReadShard(std::string_view Text, TSweepPlan& Plan) {
+    const size_t Slash = Text.find('/');
+    if (Slash == std::string_view::npos) {
+        throw TUsageError("--shard must be I/N, not " + QuotedArgument(Text));
+    }
+    constexpr uint64_t Most = 1'000'000;
+    Plan.Shards = ReadWhole<uint64_t>(Text.substr(Slash + 1), 1, Most, "--shard's N");
+    Plan.Shard = ReadWhole<uint64_t>(Text.substr(0, Slash), 1, Plan.Shards, "--shard's I");
+}
+
 // FIRST..LAST, both seeds, FIRST not past LAST.
 void ReadSeedRange(std::string_view Text, TSweepPlan& Plan) {
     const size_t Dots = Text.find("..");
@@ -116,6 +127,11 @@ sim::TOptionTable MakeSweepOptionTable() {
                  "exactly) or avg>=X (the average fitness is X or more; quote it, since the "
                  "shell reads >)",
          .Hint = {.Kind = EKind::Words, .Words = {"best=target"}}},
+        {.Name = "--shard",
+         .Value = "I/N",
+         .Help = "run only the I-th of N parts of the runs (blocks of consecutive runs), with "
+                 "the sweep's own run numbers, so that the N tables in order are the whole; "
+                 "without --summary and --plot, which need the whole sweep"},
         {.Name = "--jobs",
          .Value = "N",
          .Help = "runs side by side in each process, 1 to " + std::to_string(kMostJobs) +
@@ -246,6 +262,8 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
         } else if (Name == "--measures") {
             Args.Flag();
             Plan.Measures = true;
+        } else if (Name == "--shard") {
+            ReadShard(Args.Value(), Plan);
         } else if (Name == "--jobs") {
             Plan.Jobs = ReadWhole<unsigned>(Args.Value(), 1, kMostJobs, "--jobs");
         } else if (Name == "--format") {
@@ -270,6 +288,10 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
         throw TUsageError("--runs " + std::to_string(Plan.Seeds) + " from seed " +
                           std::to_string(Plan.FirstSeed) + " runs past the last seed, " +
                           std::to_string(kLastSeed));
+    }
+    if (Given.contains("--shard") && (!Plan.SummaryFile.empty() || !Plan.PlotFile.empty())) {
+        throw TUsageError(
+            "--shard makes a part of the table; --summary and --plot need the whole sweep");
     }
     CheckGrid(Plan, Given);
     const TGrid Grid(Plan.Varied, Plan.Run);

@@ -29,6 +29,8 @@ struct TSweepPlan {
     bool Measures = false;  // the genomes' diversity in every row of the table
     // --progress, --no-progress; neither: shown when standard error is a terminal.
     std::optional<bool> Progress;
+    uint64_t Shard = 1;  // --shard I/N: the I-th of N parts of the runs
+    uint64_t Shards = 1;
     std::vector<std::string> Arguments;  // as given, after the program's name
     bool Help = false;
     bool Version = false;

@@ -223,6 +223,22 @@ class BadInput(unittest.TestCase):
                     self.assertIn("study.json", message)
             self.assertIn("cannot read", usage_error(self, "--experiment", os.path.join(folder, "none.json")))
 
+    def test_the_shards_in_order_are_the_whole_table(self):
+        args = ["--runs", "5", "--vary", "food=40,80,$20", "--cycles", "120", "--every", "40",
+                "--at", "50:plague"]
+        for form in ("csv", "jsonl"):
+            whole = run(SWEEP, *args, "--format", form).stdout.splitlines(keepends=True)
+            parts = []
+            for i in range(1, 5):
+                lines = run(SWEEP, *args, "--format", form, "--shard", f"{i}/4",
+                            "--jobs", str(i)).stdout.splitlines(keepends=True)
+                if form == "csv":
+                    self.assertEqual(lines[0], whole[0], "each shard has the header")
+                    lines = lines[1:]
+                parts.append(lines)
+            self.assertTrue(all(parts), "every part has runs")
+            self.assertEqual(whole[1 if form == "csv" else 0:], [line for part in parts for line in part], form)
+
     def test_bad_command_lines_are_one_line_and_status_2(self):
         cases = [
             (["--vary", "food="], "no values"),

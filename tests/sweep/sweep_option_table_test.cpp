@@ -57,6 +57,7 @@ TEST(SweepOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
          {"full", [](const TSweepPlan& P) { return P.Run.Knobs.Case == ECaseRule::Full; }}},
         {"--every", {"3", [](const TSweepPlan& P) { return P.Run.Every == 3; }}},
         {"--measures", {"", [](const TSweepPlan& P) { return P.Measures; }}},
+        {"--shard", {"2/5", [](const TSweepPlan& P) { return P.Shard == 2u && P.Shards == 5u; }}},
         {"--progress", {"", [](const TSweepPlan& P) { return P.Progress == true; }}},
         {"--no-progress", {"", [](const TSweepPlan& P) { return P.Progress == false; }}},
         {"--format",

@@ -8,6 +8,7 @@
 #include "cmdline/arguments.h"
 #include "output/record_writer.h"
 #include "output/text_output.h"
+#include "sweep.h"
 
 namespace kelvor::sweep {
 namespace {
@@ -115,6 +116,12 @@ TEST(ParseSweepCommandLine, RefusesBadArgumentsByName) {
         {{"--vary", "at:plague=0"}, "--vary at must be a whole number from 1"},
         {{"--vary", "at:plague=5,05"}, "'05' twice"},
         {{"--vary", "at:plague=5", "--vary", "at:food=9=6"}, "one event's cycle"},
+        {{"--shard", "3"}, "--shard must be I/N"},
+        {{"--shard", "0/3"}, "--shard's I must be a whole number from 1 to 3"},
+        {{"--shard", "4/3"}, "--shard's I"},
+        {{"--shard", "1/0"}, "--shard's N"},
+        {{"--shard", "1/2", "--summary", "s.csv"}, "need the whole sweep"},
+        {{"--shard", "1/2", "--plot", "p.svg"}, "need the whole sweep"},
     };
     for (const TCase& C : Cases) {
         try {
@@ -227,6 +234,33 @@ TEST(TGrid, WritesEachParameterAsItsColumnReadsIt) {
               "{\"record\":\"x\",\"target\":\"caf\\u00e9\",\"cycles\":12,\"tank\":\"10x5\","
               "\"food_text\":\"$20\"}\n");
     EXPECT_EQ(Grid.Options(0).Target, "caf\xC3\xA9") << "as typed, for the edit to read";
+}
+
+TEST(TSweep, ShardsAreConsecutiveBlocksThatMakeTheWhole) {
+    struct TCase {
+        const char* Seeds;
+        uint64_t Shards;
+        std::vector<uint64_t> Sizes;
+    };
+    const TCase Cases[] = {
+        {"1..14", 3, {4, 5, 5}},
+        {"1..3", 5, {0, 1, 0, 1, 1}},  // more parts than runs: some are empty
+        {"1..1", 1, {1}},
+        {"0..4294967295",
+         7,
+         {613566756, 613566757, 613566756, 613566757, 613566756, 613566757, 613566757}},
+    };
+    for (const TCase& C : Cases) {
+        uint64_t Next = 0;
+        for (uint64_t I = 1; I <= C.Shards; ++I) {
+            const std::string Shard = std::to_string(I) + "/" + std::to_string(C.Shards);
+            const TSweep Sweep(Parse({"--seeds", C.Seeds, "--shard", Shard}));
+            EXPECT_EQ(Sweep.FirstRun(), Next) << C.Seeds << " " << Shard;
+            EXPECT_EQ(Sweep.ShardRuns(), C.Sizes[I - 1]) << C.Seeds << " " << Shard;
+            Next += Sweep.ShardRuns();
+        }
+        EXPECT_EQ(Next, TSweep(Parse({"--seeds", C.Seeds})).Runs()) << C.Seeds;
+    }
 }
 
 }  // namespace
