@@ -10,7 +10,9 @@
 #include "cmdline/run_loop.h"
 #include "cmdline/stop_signal.h"
 #include "lineage_report.h"
+#include "model/food_text.h"
 #include "model/run_event.h"
+#include "model/run_history.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
 #include "output/report.h"
@@ -21,47 +23,63 @@ namespace kelvor::sim {
 namespace {
 
 // The chart's points: about a thousand over the run, the last cycle, and every event's cycle,
-// so that a step of the target's guide lands on its marker.
+// so that a step of the target's guide lands on its marker. Each event is kept as its own
+// marker, as the run was scripted.
 class TChartRecorder {
 public:
     TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
-        : Every(std::max<int64_t>(1, Plan.Cycles / 1000)), Last(Plan.Cycles) {
-        Chart.Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
-                      TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
-                      (Plan.NoSelection ? ", no selection" : "");
-        std::vector<TRunEvent> Events = Plan.Events;
-        std::stable_sort(Events.begin(), Events.end(),
-                         [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
-        for (const TRunEvent& Event : Events) {
+        : History(TRunHistory::kMaxBuckets, TRunHistory::EMarks::KeepEach),
+          Every(std::max<int64_t>(1, Plan.Cycles / 1000)),
+          Last(Plan.Cycles) {
+        Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
+                TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
+                (Plan.NoSelection ? ", no selection" : "");
+        for (const TRunEvent& Event : Plan.Events) {
             if (Event.Cycle <= Plan.Cycles) {
-                Chart.Markers.push_back({Event.Cycle, AtActionText(Event), std::nullopt});
-                TargetChanges.push_back(Event.Kind == TRunEvent::EKind::Target);
+                Events.push_back(Event);
             }
         }
+        std::stable_sort(Events.begin(), Events.end(),
+                         [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
     }
     // Called at every cycle, in order.
     void Record(const TSimulation& Sim) {
         const int64_t Cycle = Sim.Cycles();
         bool AtEvent = false;
-        for (; Next < Chart.Markers.size() && Chart.Markers[Next].Cycle == Cycle; ++Next) {
+        for (; Next < Events.size() && Events[Next].Cycle == Cycle; ++Next) {
             AtEvent = true;
-            if (TargetChanges[Next]) {
-                Chart.Markers[Next].TargetLength = static_cast<double>(Sim.Target().size());
-            }
+            History.Mark(MarkOf(Events[Next], Sim));
         }
         if (AtEvent || Cycle % Every == 0 || Cycle == Last) {
-            const TStats S = TakeStats(Sim);
-            Chart.Samples.push_back({S.Cycle, S.AvgFitness, S.BestFitness, S.Population,
-                                     static_cast<double>(Sim.Target().size())});
+            History.Record(SampleOf(Sim));
         }
     }
-    TChart Chart;
+    const TRunHistory& Recorded() const { return History; }
+    const std::string& ChartTitle() const { return Title; }
 
 private:
+    // What the event set, as the simulation took it in.
+    static TRunMark MarkOf(const TRunEvent& Event, const TSimulation& Sim) {
+        TRunMark Mark;
+        Mark.Kind = Event.Kind;
+        Mark.Cycle = Event.Cycle;
+        if (Event.Kind == TRunEvent::EKind::Target) {
+            const std::string Target = TextToTargetBytes(Event.Text);
+            Mark.Target = Target;
+            Mark.TargetLength = static_cast<int64_t>(Target.size());
+        }
+        Mark.Food = Event.Kind == TRunEvent::EKind::Food ? ReadFoodText(Event.Text) : Sim.Food();
+        Mark.Width = Event.Width;
+        Mark.Height = Event.Height;
+        return Mark;
+    }
+
+    TRunHistory History;
+    std::string Title;
+    std::vector<TRunEvent> Events;  // in cycle order
     int64_t Every;
     int64_t Last;
-    std::vector<bool> TargetChanges;  // by marker
-    size_t Next = 0;                  // the first marker whose cycle is still to come
+    size_t Next = 0;  // the first event whose cycle is still to come
 };
 
 std::ofstream OpenPlot(const std::string& Path) {
@@ -94,7 +112,7 @@ public:
         Out.FlushIfDue();
         return true;
     }
-    const TChart& Chart() const { return Recorder.Chart; }
+    const TChartRecorder& Chart() const { return Recorder; }
 
 private:
     TOutput& Out;
@@ -121,7 +139,7 @@ void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colou
         WriteLineage(Out, Run.Simulation(), *Plan.Lineage, Plan.Format, Colour);
     }
     if (Plot.is_open()) {
-        Plot << RenderSvg(Watcher.Chart());
+        Plot << RenderSvg(Watcher.Chart().Recorded(), Watcher.Chart().ChartTitle());
         Plot.close();
         if (!Plot) {
             throw std::runtime_error("cannot write " + QuotedArgument(Plan.PlotFile));

@@ -11,3 +11,15 @@ function(kelvor_target_defaults target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
 endfunction()
+
+# The build stops if a file of DIR includes a Qt header: the parts that must stay plain C++
+# say so with this.
+function(kelvor_forbid_qt dir)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} qt_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+        if(qt_lines)
+            message(FATAL_ERROR "This part must not use Qt: ${source}: ${qt_lines}")
+        endif()
+    endforeach()
+endfunction()

@@ -1,12 +1,13 @@
 // The run chart read back by a real XML parser (libxml2, no recovery): with any title, marker
 // labels and samples a run can have, the SVG is well-formed, each coordinate is a finite
 // number, and the title and the labels come back as the characters of their Latin-1 bytes,
-// or the first of them and "..." where they are too wide for their room.
+// or the first of them and "..." where they are too wide for their room, the labels in the
+// markers' cycle order (a label no row has room for is left out).
 // A control character may come back as "?", which the chart shows in its place.
 //
 // Input: a title (length byte, bytes), samples (count byte, then per sample a cycle step,
 // average and best fitness, population and target length), markers (count byte, then per
-// marker a cycle and a label as the title).
+// marker a cycle and a target's text as the title).
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -23,7 +24,16 @@
 
 namespace {
 
-using kelvor::sim::TChart;
+using kelvor::TRunHistory;
+using kelvor::TRunMark;
+using kelvor::TRunSample;
+
+// What the chart is drawn from, and what its labels must read as.
+struct TChart {
+    std::string Title;
+    TRunHistory History{TRunHistory::kMaxBuckets, TRunHistory::EMarks::KeepEach};
+    std::vector<std::string> Labels;  // in cycle order
+};
 
 void Check(bool Holds) {
     if (!Holds)
@@ -63,21 +73,37 @@ constexpr double kLongestTarget = 131072;
 TChart ChartFrom(TReader& In) {
     TChart Chart;
     Chart.Title = In.Text();
+    std::vector<TRunSample> Samples;
     int64_t Cycle = 0;
     for (int Count = In.Byte() % 32; Count > 0; --Count) {
-        TChart::TSample S;
+        TRunSample S;
         S.Cycle = Cycle;
         Cycle += 1 + int64_t{In.Word()};
-        S.TargetLength = std::floor(In.Within(0, kLongestTarget));
-        S.BestFitness = In.Within(-100, S.TargetLength);
+        S.TargetLength = static_cast<int64_t>(In.Within(0, kLongestTarget));
+        S.BestFitness = In.Within(-100, static_cast<double>(S.TargetLength));
         S.AvgFitness = In.Within(-100, S.BestFitness);
         S.Population = 1 + In.Word() % 1'000'000;
-        Chart.Samples.push_back(S);
+        Samples.push_back(S);
     }
-    const int64_t Last = Chart.Samples.empty() ? 0 : Chart.Samples.back().Cycle;
+    const int64_t Last = Samples.empty() ? 0 : Samples.back().Cycle;
+    std::vector<TRunMark> Marks;
     for (int Count = In.Byte() % 8; Count > 0; --Count) {
-        const int64_t At = 1 + static_cast<int64_t>(In.Word()) % std::max<int64_t>(Last, 1);
-        Chart.Markers.push_back({At, In.Text(), std::nullopt});
+        TRunMark Mark;
+        Mark.Kind = kelvor::TRunEvent::EKind::Target;
+        Mark.Cycle = 1 + static_cast<int64_t>(In.Word()) % std::max<int64_t>(Last, 1);
+        Mark.Target = In.Text();
+        Mark.TargetLength = static_cast<int64_t>(Mark.Target.size());
+        Marks.push_back(std::move(Mark));
+    }
+    std::stable_sort(Marks.begin(), Marks.end(),
+                     [](const auto& A, const auto& B) { return A.Cycle < B.Cycle; });
+    size_t Next = 0;
+    for (const TRunSample& S : Samples) {
+        for (; Next < Marks.size() && Marks[Next].Cycle <= S.Cycle; ++Next) {
+            Chart.Labels.push_back("target=" + Marks[Next].Target);
+            Chart.History.Mark(Marks[Next]);
+        }
+        Chart.History.Record(S);
     }
     return Chart;
 }
@@ -168,21 +194,20 @@ void CheckDocument(xmlNode* Svg, const TChart& Chart) {
             ++Titles;
         }
         if (Named(Child, "g") && Attribute(Child, "id") == "events") {
-            // The labels are laid out from left to right, which is the markers' cycle order:
-            // over any run's cycles the chart's scale keeps two cycles apart.
-            std::vector<TChart::TMarker> InOrder = Chart.Markers;
-            std::stable_sort(InOrder.begin(), InOrder.end(),
-                             [](const auto& A, const auto& B) { return A.Cycle < B.Cycle; });
+            // The labels are laid out in the markers' cycle order.
             size_t Next = 0;
             for (xmlNode* Item = Child->children; Item != nullptr; Item = Item->next) {
                 if (Named(Item, "text")) {
-                    Check(Next < InOrder.size() && ReadsAs(Content(Item), InOrder[Next++].Label));
+                    const std::string Read = Content(Item);
+                    while (Next < Chart.Labels.size() && !ReadsAs(Read, Chart.Labels[Next])) {
+                        ++Next;
+                    }
+                    Check(Next++ < Chart.Labels.size());
                 }
             }
-            Check(Next == InOrder.size());
         }
     }
-    Check(Titles == 2);
+    Check(Titles == (Chart.Title.empty() ? 1 : 2));  // a title line only for a title
 }
 
 }  // namespace
@@ -190,7 +215,7 @@ void CheckDocument(xmlNode* Svg, const TChart& Chart) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TReader In(Data, Size);
     const TChart Chart = ChartFrom(In);
-    const std::string Svg = kelvor::sim::RenderSvg(Chart);
+    const std::string Svg = kelvor::sim::RenderSvg(Chart.History, Chart.Title);
     xmlDoc* Document = xmlReadMemory(Svg.data(), static_cast<int>(Svg.size()), "chart.svg", nullptr,
                                      XML_PARSE_NONET);
     Check(Document != nullptr);  // not well-formed

@@ -51,7 +51,8 @@ TRunSample SampleOf(const TSimulation& Sim) {
     return Sample;
 }
 
-TRunHistory::TRunHistory(size_t Max) : MaxBuckets(std::max<size_t>(2, Max)) {
+TRunHistory::TRunHistory(size_t Max, EMarks Marks)
+    : MaxBuckets(std::max<size_t>(2, Max)), Marking(Marks) {
     AllBuckets.reserve(MaxBuckets);
 }
 
@@ -85,6 +86,10 @@ void TRunHistory::Mark(TRunMark Mark) {
 }
 
 void TRunHistory::KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const {
+    if (Marking == EMarks::KeepEach) {
+        Into.push_back(std::move(Mark));
+        return;
+    }
     const uint64_t Bucket = Mark.FirstSample / Width;
     // The marks of one bucket are the last ones kept, at most one of each kind.
     for (auto It = Into.rbegin(); It != Into.rend() && It->FirstSample / Width == Bucket; ++It) {

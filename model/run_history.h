@@ -43,8 +43,8 @@ struct TRunMark {
 // buckets of equally many samples each (the last may hold fewer); when they are all taken,
 // neighbours merge pairwise and each bucket holds twice as many, so the resolution halves as
 // the run doubles. A bucket keeps the least, the mean and the most of what it covers. Events
-// are kept in order; those of one kind that fall in one bucket merge into one, so at most one
-// of each kind is kept per bucket however fast they come.
+// are kept in order; unless each is to be kept, those of one kind that fall in one bucket
+// merge into one, so at most one of each kind is kept per bucket however fast they come.
 class TRunHistory {
 public:
     static constexpr size_t kMaxBuckets = 2000;
@@ -70,7 +70,11 @@ public:
         void Absorb(const TBucket& Later);
     };
 
-    explicit TRunHistory(size_t MaxBuckets = kMaxBuckets);
+    // How events close together are kept: merged, as a live run makes them faster than a
+    // chart shows them, or each on its own, as a scripted run has them.
+    enum class EMarks { Merge, KeepEach };
+
+    explicit TRunHistory(size_t MaxBuckets = kMaxBuckets, EMarks Marks = EMarks::Merge);
 
     // Samples come in cycle order.
     void Record(const TRunSample& Sample);
@@ -92,6 +96,7 @@ private:
     void KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const;
 
     size_t MaxBuckets;
+    EMarks Marking;
     uint64_t Width = 1;  // samples per full bucket
     uint64_t Recorded = 0;
     TRunSample FirstSample;

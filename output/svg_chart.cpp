@@ -1,22 +1,16 @@
 #include "svg_chart.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "chart/run_chart_layout.h"
 #include "svg_drawing.h"
+#include "svg_text_metrics.h"
 
 namespace kelvor::sim {
 namespace {
 
+using chart::ESeries;
+
 // Sized for a slide: at this size no text is smaller than 14 px.
 constexpr double kWidth = 960, kHeight = 600;
-constexpr double kLeft = 96, kRight = 936;
-constexpr double kStripTop = 80;        // the events' labels, under the legend
-constexpr double kPlotsBottom = 538;    // room below for the cycle ticks and their title
-constexpr double kPanelGap = 34;        // the two panels' end ticks apart
-constexpr double kFitnessShare = 0.64;  // of the height both panels have
-constexpr double kGuideHeadroom = 26;   // above the highest target length, for its label
-constexpr int kMaxMarkerRows = 4;
 
 // Told apart by dash as well as by hue, and blue against orange stays apart for the commonest
 // colour blindness.
@@ -26,164 +20,159 @@ const TStroke kTarget{"#00845a", 2.5, "3 4"};
 const TStroke kPopulation{"#8e3b76", 2, ""};
 const TStroke kMarker{"#555", 1.5, "5 4"};
 
-TAxis FitnessAxis(const TChart& Chart, double PanelHeight) {
-    double Low = 0, High = 1, Guide = 0;
-    for (const TChart::TSample& S : Chart.Samples) {
-        Low = std::min({Low, S.AvgFitness, S.BestFitness});
-        High = std::max({High, S.AvgFitness, S.BestFitness});
-        Guide = std::max(Guide, S.TargetLength);
+const TStroke& StrokeOf(ESeries Series) {
+    switch (Series) {
+        case ESeries::Average:
+            return kAverage;
+        case ESeries::Best:
+            return kBest;
+        case ESeries::Target:
+            return kTarget;
+        case ESeries::Population:
+            break;
     }
-    for (const TChart::TMarker& M : Chart.Markers) {
-        Guide = std::max(Guide, M.TargetLength.value_or(0.0));
-    }
-    TAxis Axis = NiceAxis(Low, std::max(High, Guide), 5);
-    while ((Axis.To - Guide) / (Axis.To - Axis.From) * PanelHeight < kGuideHeadroom) {
-        Axis.To += Axis.Step;
-    }
-    return Axis;
+    return kPopulation;
 }
 
-TAxis PopulationAxis(const TChart& Chart) {
-    double High = 1;
-    for (const TChart::TSample& S : Chart.Samples) {
-        High = std::max(High, static_cast<double>(S.Population));
-    }
-    return NiceAxis(0, High, 4, 1);
-}
-
-TAxis CycleAxis(const TChart& Chart) {
-    const double Last = Chart.Samples.empty()
-                            ? 1.0
-                            : std::max(1.0, static_cast<double>(Chart.Samples.back().Cycle));
-    TAxis Axis = NiceAxis(0, Last, 8, 1);
-    Axis.To = Last;  // the run's end, not the next round cycle
-    return Axis;
-}
-
-// The target's length as a level line that steps at the sample where it changed.
-void DrawTargetGuide(TSvgDocument& Doc, const TPanel& Panel, const TChart& Chart) {
-    const auto& S = Chart.Samples;
-    std::vector<TPoint> Guide;
-    for (size_t I = 0; I < S.size(); ++I) {
-        const auto Cycle = static_cast<double>(S[I].Cycle);
-        if (I > 0 && S[I].TargetLength != S[I - 1].TargetLength) {
-            Guide.push_back({Cycle, S[I - 1].TargetLength});
+// The words of a chart in a file: English, and events as kelvor-sim's --at spells them.
+class TSvgWords : public chart::TChartWords {
+public:
+    std::string Tick(double Value, double) const override { return TickLabel(Value); }
+    std::string Mark(const TRunMark& Mark) const override {
+        switch (Mark.Kind) {
+            case TRunEvent::EKind::Target:
+                return "target=" + Mark.Target +
+                       (static_cast<size_t>(Mark.TargetLength) > Mark.Target.size() ? "..." : "");
+            case TRunEvent::EKind::Food:
+                return "food=" + std::to_string(Mark.Food);
+            case TRunEvent::EKind::Plague:
+                return "plague";
+            case TRunEvent::EKind::Tank:
+                return "tank=" + std::to_string(Mark.Width) + "x" + std::to_string(Mark.Height);
         }
-        Guide.push_back({Cycle, S[I].TargetLength});
+        return "";
     }
-    DrawSeries(Doc, Panel, Guide, kTarget);
+    std::string TargetLength(int64_t Length) const override {
+        return "target length " + std::to_string(Length);
+    }
+    std::string Series(ESeries Series) const override {
+        switch (Series) {
+            case ESeries::Average:
+                return "average fitness";
+            case ESeries::Best:
+                return "best fitness";
+            case ESeries::Target:
+                return "target length";
+            case ESeries::Population:
+                break;
+        }
+        return "population";
+    }
+    std::string Axis(chart::EAxisTitle Title) const override {
+        switch (Title) {
+            case chart::EAxisTitle::Fitness:
+                return "fitness";
+            case chart::EAxisTitle::Population:
+                return "population";
+            case chart::EAxisTitle::Cycle:
+                break;
+        }
+        return "cycle";
+    }
+};
+
+void Series(TSvgDocument& Doc, std::string_view Id, const std::vector<TPoint>& Line,
+            const TStroke& Stroke) {
+    Doc.OpenGroup(Id);
+    Doc.Polyline(Line, Stroke);
+    Doc.CloseGroup();
 }
 
-// "target length N" above the guide where the run starts and at every target event, each to
-// the right of the one before where they would meet. Fitness never passes the target's
-// length, so above the guide the labels keep clear of the fitness lines.
-void LabelTargetGuide(TSvgDocument& Doc, const TPanel& Panel, const TChart& Chart) {
-    struct TStep {
-        int64_t Cycle;
-        double Length;
-    };
-    std::vector<TStep> Steps;
-    if (!Chart.Samples.empty()) {
-        Steps.push_back({Chart.Samples.front().Cycle, Chart.Samples.front().TargetLength});
+// Where a column's values spread, a pale band under its line.
+void Spread(TSvgDocument& Doc, std::string_view Id, const std::vector<TBox>& Bands,
+            const TStroke& Stroke) {
+    if (Bands.empty()) {
+        return;
     }
-    std::vector<TChart::TMarker> Markers = Chart.Markers;
-    std::stable_sort(Markers.begin(), Markers.end(),
-                     [](const auto& A, const auto& B) { return A.Cycle < B.Cycle; });
-    for (const TChart::TMarker& M : Markers) {
-        if (M.TargetLength && (Steps.empty() || Steps.back().Cycle != M.Cycle)) {
-            Steps.push_back({M.Cycle, *M.TargetLength});
-        }
+    Doc.OpenGroup(Id, "spread");
+    for (const TBox& Band : Bands) {
+        Doc.Polygon({{Band.Left, Band.Top},
+                     {Band.Right, Band.Top},
+                     {Band.Right, Band.Bottom},
+                     {Band.Left, Band.Bottom}},
+                    Stroke.Colour, 0.18);
     }
-    TFont Font{15, kTarget.Colour};
-    Font.Halo = true;
-    const double Right = Panel.Bounds().Right - 4;
-    double PreviousRight = -1e9, PreviousY = 0;
-    for (const TStep& Step : Steps) {
-        const std::string Text = "target length " + TickLabel(Step.Length);
-        const double Width = TextWidth(Text, Font.Size);
-        const double Y = Panel.YAt(Step.Length) - 7;
-        double Left = Panel.XAt(static_cast<double>(Step.Cycle)) + 6;
-        if (Left < PreviousRight + 12 && std::abs(Y - PreviousY) < Font.Size * 1.2) {
-            Left = PreviousRight + 12;
-        }
-        Left = std::min(Left, Right - Width);
-        Doc.Text({Left, Y}, Text, Font, 0, "target-length-label");
-        PreviousRight = Left + Width;
-        PreviousY = Y;
-    }
+    Doc.CloseGroup();
 }
 
-void DrawFitness(TSvgDocument& Doc, const TPanel& Panel, const TChart& Chart) {
+void DrawLegendKeys(TSvgDocument& Doc, const chart::TRunChartLayout& Layout) {
+    Doc.OpenGroup("legend");
+    for (const chart::TLegendKey& Key : Layout.Legend) {
+        TStroke Stroke = StrokeOf(Key.Series);
+        Stroke.Width = std::max(Stroke.Width, 3.0);
+        Doc.Line(Key.From, Key.To, Stroke);
+        DrawText(Doc, Key.Name, "legend-label");
+    }
+    Doc.CloseGroup();
+}
+
+void DrawMarks(TSvgDocument& Doc, const chart::TRunChartLayout& Layout) {
+    Doc.OpenGroup("events");
+    for (const chart::TMarkLayout& Mark : Layout.Marks) {
+        Doc.Line({Mark.X, Mark.LineTop}, {Mark.X, Mark.LineBottom}, kMarker);
+        if (Mark.Label) {
+            DrawText(Doc, *Mark.Label, "marker-label", true);
+        }
+    }
+    Doc.CloseGroup();
+}
+
+void DrawFitness(TSvgDocument& Doc, const chart::TRunChartLayout& Layout) {
     Doc.OpenGroup("fitness-panel", "panel");
-    Panel.DrawFrame(Doc, {"", "fitness"});
+    Spread(Doc, "average-spread", Layout.AverageSpread, kAverage);
+    DrawPanelFrame(Doc, Layout.Fitness);
     Doc.OpenGroup("target-length");
-    DrawTargetGuide(Doc, Panel, Chart);
-    LabelTargetGuide(Doc, Panel, Chart);
-    Doc.CloseGroup();
-    std::vector<TPoint> Average, Best;
-    for (const TChart::TSample& S : Chart.Samples) {
-        Average.push_back({static_cast<double>(S.Cycle), S.AvgFitness});
-        Best.push_back({static_cast<double>(S.Cycle), S.BestFitness});
+    Doc.Polyline(Layout.TargetGuide, kTarget);
+    for (const chart::TText& Label : Layout.TargetLabels) {
+        DrawText(Doc, Label, "target-length-label", true, kTarget.Colour);
     }
+    Doc.CloseGroup();
+    Series(Doc, "average-fitness", Layout.Average, kAverage);
     // Best goes over average: where they coincide its dashes show both.
-    Doc.OpenGroup("average-fitness");
-    DrawSeries(Doc, Panel, Average, kAverage);
-    Doc.CloseGroup();
-    Doc.OpenGroup("best-fitness");
-    DrawSeries(Doc, Panel, Best, kBest);
-    Doc.CloseGroup();
+    Series(Doc, "best-fitness", Layout.Best, kBest);
     Doc.CloseGroup();
 }
 
-void DrawPopulation(TSvgDocument& Doc, const TPanel& Panel, const TChart& Chart) {
+void DrawPopulation(TSvgDocument& Doc, const chart::TRunChartLayout& Layout) {
     Doc.OpenGroup("population-panel", "panel");
-    Panel.DrawFrame(Doc, {"cycle", "population"});
-    std::vector<TPoint> Count;
-    for (const TChart::TSample& S : Chart.Samples) {
-        Count.push_back({static_cast<double>(S.Cycle), static_cast<double>(S.Population)});
-    }
-    Doc.OpenGroup("population");
-    DrawSeries(Doc, Panel, Count, kPopulation);
-    Doc.CloseGroup();
+    Spread(Doc, "population-spread", Layout.CountSpread, kPopulation);
+    DrawPanelFrame(Doc, Layout.Population);
+    Series(Doc, "population", Layout.Count, kPopulation);
     Doc.CloseGroup();
 }
 
 }  // namespace
 
-std::string RenderSvg(const TChart& Chart) {
-    const TAxis Cycles = CycleAxis(Chart);
-    // Only the horizontal scale is needed to place the events' labels, and their rows decide
-    // where the panels begin.
-    const TPanel Across({kLeft, 0, kRight, 0}, Cycles, {});
-    std::vector<TMarkerStrip::TMarker> Markers;
-    for (const TChart::TMarker& M : Chart.Markers) {
-        Markers.push_back({Across.XAt(static_cast<double>(M.Cycle)), M.Label});
+std::string RenderSvg(const TRunHistory& History, std::string_view Title) {
+    chart::TRunChartStyle Style;
+    Style.Title = std::string(Title);
+    Style.Pad = 12;
+    Style.PanelGap = 34;
+    Style.MaxMarkRows = 4;
+    Style.WidestMark = kWidth;  // half the strip at most
+    Style.LegendKey = 40;
+    const chart::TRunChartLayout Layout = chart::LayOutRunChart(
+        History, {0, 0, kWidth, kHeight}, Style, TSvgTextMetrics(), TSvgWords());
+    TSvgDocument Doc(kWidth, kHeight, Title);
+    if (Layout.Title) {
+        DrawText(Doc, *Layout.Title, "chart-title");
     }
-    const TMarkerStrip Strip(std::move(Markers), {15, "#333"}, kLeft, kRight, kMaxMarkerRows);
-    const double PlotsTop = kStripTop + Strip.Height() + (Strip.Rows() > 0 ? 8 : 4);
-    const double Shared = kPlotsBottom - PlotsTop - kPanelGap;
-    const double FitnessBottom = PlotsTop + Shared * kFitnessShare;
-    const TPanel Fitness({kLeft, PlotsTop, kRight, FitnessBottom}, Cycles,
-                         FitnessAxis(Chart, FitnessBottom - PlotsTop));
-    const TPanel Population({kLeft, FitnessBottom + kPanelGap, kRight, kPlotsBottom}, Cycles,
-                            PopulationAxis(Chart));
-
-    TSvgDocument Doc(kWidth, kHeight, Chart.Title);
-    Doc.Text({kWidth / 2, 34}, FitText(Chart.Title, 20, kWidth - 40), {20, "#111", "middle", true},
-             0, "chart-title");
-    Doc.OpenGroup("legend");
-    DrawLegend(Doc, {kLeft, 66},
-               {{"average fitness", kAverage},
-                {"best fitness", kBest},
-                {"target length", kTarget},
-                {"population", kPopulation}},
-               {16, "#222"});
-    Doc.CloseGroup();
-    Doc.OpenGroup("events");
-    Strip.Draw(Doc, kStripTop, kPlotsBottom, kMarker);
-    Doc.CloseGroup();
-    DrawFitness(Doc, Fitness, Chart);
-    DrawPopulation(Doc, Population, Chart);
+    DrawLegendKeys(Doc, Layout);
+    DrawMarks(Doc, Layout);
+    if (!Layout.Empty) {
+        DrawFitness(Doc, Layout);
+        DrawPopulation(Doc, Layout);
+    }
     return Doc.Finish();
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "svg_text_metrics.h"
+
 namespace kelvor::sim {
 
 std::string XmlText(std::string_view Latin1) {
@@ -73,44 +75,6 @@ std::string FitText(std::string_view Latin1, double Size, double Width) {
         Kept.remove_suffix(1);
     }
     return std::string(Kept) + "...";
-}
-
-std::vector<double> TAxis::Ticks() const {
-    std::vector<double> Out;
-    constexpr double kMostTicks = 1000;  // past this an axis is broken, not dense
-    if (!(Step > 0) || !std::isfinite(From) || !std::isfinite(To) ||
-        !((To - From) / Step < kMostTicks)) {
-        return Out;
-    }
-    // Counted as multiples of the step, so that no sum of steps drifts off a round value.
-    const auto First = static_cast<int64_t>(std::ceil(From / Step - 1e-9));
-    const auto Last = static_cast<int64_t>(std::floor(To / Step + 1e-9));
-    for (int64_t K = First; K <= Last; ++K) {
-        Out.push_back(static_cast<double>(K) * Step);
-    }
-    return Out;
-}
-
-TAxis NiceAxis(double Low, double High, int About, double LeastStep) {
-    if (High < Low) {
-        std::swap(Low, High);
-    }
-    const double Span = High - Low;
-    if (!(Span > 0)) {
-        const double Step = LeastStep > 0 ? LeastStep : 1;
-        return {Low, Low + Step, Step};
-    }
-    const double Raw = Span / std::max(1, About);
-    const double Power = std::pow(10.0, std::floor(std::log10(Raw)));
-    double Step = 10 * Power;
-    for (const double M : {1.0, 2.0, 5.0}) {
-        if (Raw <= M * Power) {
-            Step = M * Power;
-            break;
-        }
-    }
-    Step = std::max(Step, LeastStep);
-    return {std::floor(Low / Step) * Step, std::ceil(High / Step) * Step, Step};
 }
 
 TSvgDocument::TSvgDocument(double Width, double Height, std::string_view Title) {
@@ -227,7 +191,9 @@ void TSvgDocument::Text(TPoint At, std::string_view Latin1, const TFont& Font, d
             " stroke=\"white\" stroke-width=\"4\" stroke-linejoin=\"round\" "
             "paint-order=\"stroke\"";
     }
-    Out += ">" + XmlText(Latin1) + "</text>\n";
+    Out += '>';
+    Out += XmlText(Latin1);
+    Out += "</text>\n";
 }
 
 std::string TSvgDocument::Finish() {
@@ -235,56 +201,49 @@ std::string TSvgDocument::Finish() {
     return std::move(Out);
 }
 
-double TPanel::XAt(double Value) const {
-    return X.To == X.From ? Box.Left
-                          : Box.Left + (Value - X.From) / (X.To - X.From) * (Box.Right - Box.Left);
+void DrawText(TSvgDocument& Doc, const chart::TText& Text, std::string_view Class, bool Halo,
+              std::string_view Colour) {
+    using chart::EAnchor;
+    TFont Font{TSvgTextMetrics::Size(Text.Role)};
+    Font.Colour = !Colour.empty()                       ? std::string(Colour)
+                  : Text.Role == chart::ETextRole::Tick ? "#333"
+                                                        : "#222";
+    Font.Anchor = Text.Anchor == EAnchor::Start ? "start"
+                  : Text.Anchor == EAnchor::End ? "end"
+                                                : "middle";
+    Font.Bold = Text.Role == chart::ETextRole::Title;
+    Font.Halo = Halo;
+    Doc.Text(Text.At, Text.Text, Font, Text.Rotate, Class);
 }
 
-double TPanel::YAt(double Value) const {
-    return Y.To == Y.From
-               ? Box.Bottom
-               : Box.Bottom - (Value - Y.From) / (Y.To - Y.From) * (Box.Bottom - Box.Top);
-}
-
-TPoint TPanel::At(double XValue, double YValue) const {
-    return {XAt(XValue), YAt(YValue)};
-}
-
-void TPanel::DrawFrame(TSvgDocument& Doc, const TPanelLabels& Labels) const {
+void DrawPanelFrame(TSvgDocument& Doc, const chart::TPanelLayout& Panel) {
+    const TBox& Box = Panel.Panel.Bounds();
     const TStroke Grid{"#d4d4d4", 1, ""};
-    const TFont TickFont{15, "#333", "end"};
     Doc.OpenGroup("", "grid");
-    for (const double V : Y.Ticks()) {
-        Doc.Line({Box.Left, YAt(V)}, {Box.Right, YAt(V)}, Grid);
+    for (const double Y : Panel.GridRows) {
+        Doc.Line({Box.Left, Y}, {Box.Right, Y}, Grid);
     }
-    for (const double V : X.Ticks()) {
-        Doc.Line({XAt(V), Box.Top}, {XAt(V), Box.Bottom}, Grid);
+    for (const double X : Panel.GridColumns) {
+        Doc.Line({X, Box.Top}, {X, Box.Bottom}, Grid);
     }
     Doc.CloseGroup();
-
     Doc.OpenGroup("", "y-ticks");
-    double Widest = 0;
-    for (const double V : Y.Ticks()) {
-        const std::string Label = TickLabel(V);
-        Widest = std::max(Widest, TextWidth(Label, TickFont.Size));
-        // A third of the size below the grid line puts the digits' middle on it.
-        Doc.Text({Box.Left - 8, YAt(V) + TickFont.Size * 0.35}, Label, TickFont);
+    for (const chart::TText& Tick : Panel.ValueTicks) {
+        DrawText(Doc, Tick);
     }
     Doc.CloseGroup();
-    const TFont TitleFont{16, "#222", "middle"};
-    Doc.Text({Box.Left - 8 - Widest - 14, (Box.Top + Box.Bottom) / 2}, Labels.YTitle, TitleFont,
-             -90, "axis-title");
-
-    if (!Labels.XTitle.empty()) {
+    if (Panel.ValueTitle) {
+        DrawText(Doc, *Panel.ValueTitle, "axis-title");
+    }
+    if (!Panel.CycleTicks.empty()) {
         Doc.OpenGroup("", "x-ticks");
-        TFont Below = TickFont;
-        Below.Anchor = "middle";
-        for (const double V : X.Ticks()) {
-            Doc.Text({XAt(V), Box.Bottom + 22}, TickLabel(V), Below);
+        for (const chart::TText& Tick : Panel.CycleTicks) {
+            DrawText(Doc, Tick);
         }
         Doc.CloseGroup();
-        Doc.Text({(Box.Left + Box.Right) / 2, Box.Bottom + 46}, Labels.XTitle, TitleFont, 0,
-                 "axis-title");
+    }
+    if (Panel.CycleTitle) {
+        DrawText(Doc, *Panel.CycleTitle, "axis-title");
     }
     Doc.Rectangle(Box, "none", {"#8c8c8c", 1, ""});
 }
@@ -310,94 +269,6 @@ void DrawBand(TSvgDocument& Doc, const TPanel& Panel, const std::vector<TBandPoi
         Outline.push_back(Panel.At(P->X, P->Low));
     }
     Doc.Polygon(Outline, Fill, Opacity);
-}
-
-TMarkerStrip::TMarkerStrip(std::vector<TMarker> Markers, const TFont& LabelFont, double Left,
-                           double Right, int MaxRows)
-    : Font(LabelFont) {
-    std::stable_sort(Markers.begin(), Markers.end(),
-                     [](const TMarker& A, const TMarker& B) { return A.X < B.X; });
-    for (const TMarker& M : Markers) {
-        TPlaced P = Place(M, Left, Right, std::max(1, MaxRows));
-        RowCount = std::max(RowCount, P.Row + 1);
-        Placed.push_back(std::move(P));
-    }
-}
-
-// The whole label right of its line or left of it, or else cut to the room on either side: the
-// first of these that some row has room for. Where none has, the whole label goes where it
-// meets the fewest others, since a crowded label still reads better than a stub.
-TMarkerStrip::TPlaced TMarkerStrip::Place(const TMarker& M, double Left, double Right,
-                                          int Rows) const {
-    const std::string Whole = FitText(M.Label, Font.Size, (Right - Left) / 2);
-    std::vector<TPlaced> Wholes, Cuts;
-    const auto Offer = [&](std::vector<TPlaced>& To, std::string Text, bool AnchorEnd,
-                           bool Anyway) {
-        const double Width = TextWidth(Text, Font.Size);
-        const double From = AnchorEnd ? M.X - kLineGap - Width : M.X + kLineGap;
-        if (Anyway || (From >= Left - 0.5 && From + Width <= Right + 0.5)) {
-            To.push_back({M, std::move(Text), 0, AnchorEnd, From, From + Width});
-        }
-    };
-    Offer(Wholes, Whole, false, false);
-    Offer(Wholes, Whole, true, false);
-    for (const bool AnchorEnd : {false, true}) {
-        const double Room = AnchorEnd ? M.X - kLineGap - Left : Right - M.X - kLineGap;
-        std::string Cut = FitText(M.Label, Font.Size, Room);
-        if (Cut.size() >= std::min(Whole.size(), kShortestCut)) {
-            Offer(Cuts, std::move(Cut), AnchorEnd, false);
-        }
-    }
-    if (Wholes.empty()) {  // a marker off the strip
-        Offer(Wholes, Whole, false, true);
-    }
-    for (const auto* Choices : {&Wholes, &Cuts}) {
-        for (TPlaced Choice : *Choices) {
-            for (Choice.Row = 0; Choice.Row < Rows; ++Choice.Row) {
-                if (Touches(Choice) == 0) {
-                    return Choice;
-                }
-            }
-        }
-    }
-    TPlaced Best = Wholes.front();
-    int Fewest = Touches(Best);
-    for (TPlaced Choice : Wholes) {
-        for (Choice.Row = 0; Choice.Row < Rows; ++Choice.Row) {
-            if (const int Count = Touches(Choice); Count < Fewest) {
-                Best = Choice;
-                Fewest = Count;
-            }
-        }
-    }
-    return Best;
-}
-
-int TMarkerStrip::Touches(const TPlaced& P) const {
-    int Count = 0;
-    for (const TPlaced& Q : Placed) {
-        // A label meets the labels of its row, the lines of markers labelled higher up, which
-        // run down through it, and its own line meets the labels below it.
-        const bool Meets =
-            Q.Row == P.Row  ? P.Left < Q.Right + kLabelGap && Q.Left < P.Right + kLabelGap
-            : Q.Row < P.Row ? Q.Marker.X > P.Left - kLineGap && Q.Marker.X < P.Right + kLineGap
-                            : P.Marker.X > Q.Left - kLineGap && P.Marker.X < Q.Right + kLineGap;
-        Count += Meets ? 1 : 0;
-    }
-    return Count;
-}
-
-void TMarkerStrip::Draw(TSvgDocument& Doc, double Top, double Bottom, const TStroke& Stroke) const {
-    for (const TPlaced& P : Placed) {
-        const double RowTop = Top + P.Row * RowHeight();
-        Doc.Line({P.Marker.X, RowTop + 2}, {P.Marker.X, Bottom}, Stroke);
-        TFont LabelFont = Font;
-        LabelFont.Anchor = P.AnchorEnd ? "end" : "start";
-        LabelFont.Halo = true;
-        // The baseline sits above the row's foot by room for descenders.
-        Doc.Text({P.AnchorEnd ? P.Right : P.Left, RowTop + RowHeight() - Font.Size * 0.3}, P.Text,
-                 LabelFont, 0, "marker-label");
-    }
 }
 
 double DrawLegend(TSvgDocument& Doc, TPoint At, const std::vector<TLegendEntry>& Entries,

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "chart/panel_layout.h"
 #include "describe.h"
 #include "output/svg_drawing.h"
+#include "output/svg_text_metrics.h"
 
 namespace kelvor::sweep {
 namespace {
@@ -38,6 +41,21 @@ constexpr size_t kColourCount = std::size(kColours);
 
 TStroke ConditionStroke(size_t Index) {
     return {kColours[Index % kColourCount], 2.5, Index < kColourCount ? "" : "9 5"};
+}
+
+// The grid, the ticks and the titles of a panel, laid out as a run's chart lays out its own.
+void DrawFrame(TSvgDocument& Doc, const TPanel& Panel, const std::string& ValueTitle,
+               const std::string& CycleTitle) {
+    const sim::TSvgTextMetrics Metrics;
+    const chart::TTickText Ticks = [](double Value, double) { return sim::TickLabel(Value); };
+    const double TitleX =
+        Panel.Bounds().Left - 8 - chart::WidestTick(Panel.Vertical(), Metrics, Ticks) - 14;
+    const chart::TPanelTitles Titles{ValueTitle,
+                                     CycleTitle,
+                                     !CycleTitle.empty(),
+                                     TitleX,
+                                     {0, 0, kWidth, std::numeric_limits<double>::max()}};
+    sim::DrawPanelFrame(Doc, chart::FramePanel(Panel, Titles, Metrics, Ticks));
 }
 
 std::string Name(const TSweepChart::TCondition& C) {
@@ -88,7 +106,7 @@ void DrawMeans(TSvgDocument& Doc, const TPanel& Panel, const TSweepChart& Chart,
             : "mean over the runs not yet ended by " + Chart.Until + ", shaded: 95% interval";
     Doc.Text({Panel.Bounds().Left, Panel.Bounds().Top - 12}, Caption, {16, "#222"}, 0,
              "panel-caption");
-    Panel.DrawFrame(Doc, {CycleTicks ? "cycle" : "", "average fitness"});
+    DrawFrame(Doc, Panel, "average fitness", CycleTicks ? "cycle" : "");
     // Every band first, so that no band hides another condition's line.
     Doc.OpenGroup("intervals");
     for (size_t I = 0; I < Chart.Conditions.size(); ++I) {
@@ -160,7 +178,7 @@ void DrawUntil(TSvgDocument& Doc, const TPanel& Panel, const TSweepChart& Chart)
              "the cycle each run met " + Chart.Until +
                  " (box: quartiles and median; right: runs that met it)",
              {16, "#222"}, 0, "panel-caption");
-    Panel.DrawFrame(Doc, {"cycle", ""});
+    DrawFrame(Doc, Panel, "", "cycle");
     const TFont LaneFont{15, "#222", "end"};
     for (size_t I = 0; I < Chart.Conditions.size(); ++I) {
         const double Top = Panel.Bounds().Top + static_cast<double>(I) * kLaneHeight;

@@ -122,9 +122,17 @@ class Experiments(unittest.TestCase):
             svg = xml.dom.minidom.parse(path).documentElement
         self.assertEqual(svg.tagName, "svg")
         groups = {g.getAttribute("id"): g for g in svg.getElementsByTagName("g")}
-        for series in ("average-fitness", "best-fitness", "population", "target-length"):
-            points = groups[series].getElementsByTagName("polyline")[0].getAttribute("points").split()
-            self.assertGreaterEqual(len(points), 601 if series != "target-length" else 602, series)
+        def points(series):
+            text = groups[series].getElementsByTagName("polyline")[0].getAttribute("points")
+            return [tuple(map(float, p.split(","))) for p in text.split()]
+        # A point a cycle: 600 cycles are fewer than the chart is wide.
+        for series in ("average-fitness", "best-fitness", "population"):
+            self.assertGreaterEqual(len(points(series)), 601, series)
+        # The guide is level but for one step, where the target became "Hello".
+        guide = points("target-length")
+        steps = [(a, b) for a, b in zip(guide, guide[1:]) if a[0] == b[0] and a[1] != b[1]]
+        self.assertEqual(len(steps), 1)
+        self.assertTrue(all(a[1] == b[1] for a, b in zip(guide, guide[1:]) if a[0] != b[0]))
         labels = [t.firstChild.data for t in groups["events"].getElementsByTagName("text")]
         self.assertEqual(labels, ["plague", "target=Hello"])
         self.assertIn("seed 11", svg.getElementsByTagName("title")[0].firstChild.data)
