@@ -78,14 +78,26 @@ TRunSample SampleAt(int64_t Cycle, bool Jagged) {
     };
     const int64_t Target = 17 + (Cycle / 250'000) * 5;
     if (Jagged) {
-        return {Cycle, 8 + 16 * Noise(1), 10 + 16 * Noise(2),
-                static_cast<int64_t>(50'000 + 100'000 * Noise(3)), Target};
+        return {Cycle,
+                8 + 16 * Noise(1),
+                10 + 16 * Noise(2),
+                static_cast<int64_t>(50'000 + 100'000 * Noise(3)),
+                Target,
+                0,
+                0,
+                ""};
     }
     const double Climb = 1 - std::exp(-static_cast<double>(Cycle % 250'000) / 40'000);
     const double Recovery = std::min(1.0, static_cast<double>(Cycle % 20'000) / 300);
     const double Average = 1 + (static_cast<double>(Target) - 4) * Climb + 0.3 * Noise(1);
-    return {Cycle, Average, Average + 3 + std::floor(2 * Noise(2)),
-            static_cast<int64_t>(85'000 * Recovery * (1 + 0.04 * Noise(3))), Target};
+    return {Cycle,
+            Average,
+            Average + 3 + std::floor(2 * Noise(2)),
+            static_cast<int64_t>(85'000 * Recovery * (1 + 0.04 * Noise(3))),
+            Target,
+            0,
+            0,
+            ""};
 }
 
 // A run of Cycles cycles with an edit of the food every 300 and the target every 5,000, and a

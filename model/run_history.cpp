@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "simulation.h"
-
 namespace kelvor {
 namespace {
 
@@ -36,19 +34,6 @@ void TRunHistory::TBucket::Absorb(const TBucket& Later) {
     Widen(Best, Later.Best);
     Widen(Population, Later.Population);
     TargetLength = Later.TargetLength;
-}
-
-// The mean as the read-outs of kelvor-sim take it, index 0 upward, and the best in the same
-// pass: at a million critters this one pass is what recording a cycle costs.
-TRunSample SampleOf(const TSimulation& Sim) {
-    TRunSample Sample;
-    Sample.Cycle = Sim.Cycles();
-    Sample.TargetLength = static_cast<int64_t>(Sim.Target().size());
-    const TPopSurvey Survey = Sim.Survey();
-    Sample.Population = static_cast<int64_t>(Survey.Count);
-    Sample.AvgFitness = Survey.AveFitness();
-    Sample.BestFitness = Survey.BestFitness;
-    return Sample;
 }
 
 TRunHistory::TRunHistory(size_t Max, EMarks Marks)

@@ -7,22 +7,9 @@
 #include <vector>
 
 #include "run_event.h"
+#include "run_sample.h"
 
 namespace kelvor {
-
-class TSimulation;
-
-// The state a cycle left, as a chart of the run plots it.
-struct TRunSample {
-    int64_t Cycle = 0;
-    double AvgFitness = 0.0;   // the mean over the living, summed from index 0
-    double BestFitness = 0.0;  // the highest
-    int64_t Population = 0;
-    int64_t TargetLength = 0;  // the fitness of a perfect genome
-};
-
-// The simulation's state as it stands, from one pass over the living.
-TRunSample SampleOf(const TSimulation& Sim);
 
 // One event, or several of a kind close together merged into one.
 struct TRunMark {

@@ -38,24 +38,6 @@ std::optional<TRecordWriter> RecordWriter(TOutput& Out, EFormat Format, bool Dum
 
 }  // namespace
 
-TStats TakeStats(const TSimulation& Sim, bool Measures) {
-    TStats S;
-    S.Cycle = Sim.Cycles();
-    S.Births = Sim.Births();
-    S.Food = Sim.Food();
-    const TPopSurvey Survey = Sim.Survey();
-    S.Population = static_cast<int64_t>(Survey.Count);
-    if (Survey.Count > 0) {
-        S.AvgFitness = Survey.AveFitness();
-        S.BestFitness = Survey.BestFitness;
-        S.BestGenome = Sim.Pop().Items(Survey.OldestOfTheBest).Genome.Str();
-    }
-    if (Measures) {
-        S.Diversity = MeasureDiversity(Sim.Pop());
-    }
-    return S;
-}
-
 std::vector<std::string> StatsFieldNames(bool Measures) {
     std::vector<std::string> Names = {"cycle", "population",  "births",
                                       "food",  "avg_fitness", "best_fitness"};
@@ -66,7 +48,7 @@ std::vector<std::string> StatsFieldNames(bool Measures) {
     return Names;
 }
 
-void WriteStatsFields(TRecordWriter& Writer, const TStats& S) {
+void WriteStatsFields(TRecordWriter& Writer, const TRunSample& S) {
     Writer.Int(S.Cycle)
         .Int(S.Population)
         .Int(S.Births)
@@ -107,13 +89,13 @@ void TReport::Row(const TSimulation& Sim) {
     if (Dump) {
         DumpRows(Sim);
     } else if (Writer) {
-        StatsRecord(TakeStats(Sim, Measures));
+        StatsRecord(SampleOf(Sim, Measures));
     } else {
-        TableRow(TakeStats(Sim, Measures));
+        TableRow(SampleOf(Sim, Measures));
     }
 }
 
-void TReport::TableRow(const TStats& S) {
+void TReport::TableRow(const TRunSample& S) {
     const std::string Cells[] = {std::to_string(S.Cycle),    std::to_string(S.Population),
                                  std::to_string(S.Births),   std::to_string(S.Food),
                                  FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
@@ -129,7 +111,7 @@ void TReport::TableRow(const TStats& S) {
     Out.EndRecord();
 }
 
-void TReport::StatsRecord(const TStats& S) {
+void TReport::StatsRecord(const TRunSample& S) {
     WriteStatsFields(Writer->Begin(), S);
     Writer->End();
 }

@@ -33,7 +33,7 @@ public:
             Row(Sim);
         }
         if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Cycles)) {
-            Result.Curve.push_back(sim::TakeStats(Sim).AvgFitness);
+            Result.Curve.push_back(SampleOf(Sim).AvgFitness);
         }
         Result.Summary.Reached = Met;
         if (Stop.stop_requested()) {
@@ -49,7 +49,7 @@ private:
     void Row(const TSimulation& Sim) {
         Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
         Fields.Write(Writer);
-        sim::WriteStatsFields(Writer, sim::TakeStats(Sim, Sweep.Plan().Measures));
+        sim::WriteStatsFields(Writer, SampleOf(Sim, Sweep.Plan().Measures));
         Writer.End();
     }
 
@@ -80,7 +80,7 @@ TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop
             return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};
         }
         Result.Rows = Watcher.TakeRows();
-        const sim::TStats End = sim::TakeStats(Simulation.Simulation());
+        const TRunSample End = SampleOf(Simulation.Simulation());
         Result.Summary.Cycles = End.Cycle;
         Result.Summary.AvgFitness = End.AvgFitness;
         Result.Summary.BestFitness = End.BestFitness;

@@ -52,7 +52,9 @@ public:
 };
 
 TRunSample Sample(int64_t Cycle, int64_t TargetLength = 17) {
-    return {Cycle, 0.5 * static_cast<double>(Cycle % 40), 12.0, 100 + Cycle % 500, TargetLength};
+    return {
+        Cycle, 0.5 * static_cast<double>(Cycle % 40), 12.0, 100 + Cycle % 500, TargetLength, 0, 0,
+        ""};
 }
 
 TRunMark TargetMark(int64_t Cycle, const std::string& Target) {

@@ -25,11 +25,11 @@ public:
         : EndAt(std::move(EndAt)) {}
     bool Watch(const TSimulation& Sim, bool RowDue) override {
         Seen.push_back({Sim.Cycles(), RowDue, Sim.Food(), Sim.Target()});
-        Stats.push_back(TakeStats(Sim));
+        Stats.push_back(SampleOf(Sim));
         return !EndAt || !EndAt(Sim);
     }
     std::vector<TSeen> Seen;
-    std::vector<TStats> Stats;
+    std::vector<TRunSample> Stats;
 
 private:
     std::function<bool(const TSimulation&)> EndAt;
@@ -104,7 +104,7 @@ TEST(TRun, OneThreadGivesTheRunOfEveryCore) {
     Shared.Go(B);
     ASSERT_EQ(A.Stats.size(), B.Stats.size());
     for (size_t I = 0; I < A.Stats.size(); ++I) {
-        const TStats &X = A.Stats[I], &Y = B.Stats[I];
+        const TRunSample &X = A.Stats[I], &Y = B.Stats[I];
         ASSERT_EQ(std::tie(X.Population, X.Births, X.AvgFitness, X.BestFitness, X.BestGenome),
                   std::tie(Y.Population, Y.Births, Y.AvgFitness, Y.BestFitness, Y.BestGenome))
             << "cycle " << I;

@@ -15,8 +15,14 @@ namespace {
 
 // A series whose values go up and down, so that a bucket's least, mean and most all differ.
 TRunSample SampleAt(int64_t Cycle) {
-    return {Cycle, static_cast<double>(Cycle % 7) / 2, static_cast<double>(Cycle % 5),
-            1000 + (Cycle * 37) % 101, 17 + Cycle / 100};
+    return {Cycle,
+            static_cast<double>(Cycle % 7) / 2,
+            static_cast<double>(Cycle % 5),
+            1000 + (Cycle * 37) % 101,
+            17 + Cycle / 100,
+            0,
+            0,
+            ""};
 }
 
 TRunHistory Recorded(int64_t Cycles, size_t MaxBuckets = TRunHistory::kMaxBuckets) {

@@ -38,7 +38,7 @@ using kelvor::TRunEvent;
 // What the control window shows after a tick, and the state of the window's model then.
 struct TShown {
     QString Fitness, Population, Births, Cycles;
-    kelvor::sim::TStats State;
+    kelvor::TRunSample State;
 };
 
 // kelvor-sim in-process, from its command line to its output.
@@ -113,7 +113,7 @@ protected:
         for (int I = 0; I < N; ++I) {
             Program->Host.Timer1Timer();
             Shown.push_back({Text("AveFitness1"), Text("edPop1"), Text("edBirths"),
-                             Text("edCycles"), kelvor::sim::TakeStats(Sim())});
+                             Text("edCycles"), kelvor::SampleOf(Sim())});
         }
     }
     void Retype(const char* Name, const QString& NewText) {
