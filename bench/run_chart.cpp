@@ -85,7 +85,8 @@ TRunSample SampleAt(int64_t Cycle, bool Jagged) {
                 Target,
                 0,
                 0,
-                ""};
+                "",
+                std::nullopt};
     }
     const double Climb = 1 - std::exp(-static_cast<double>(Cycle % 250'000) / 40'000);
     const double Recovery = std::min(1.0, static_cast<double>(Cycle % 20'000) / 300);
@@ -97,7 +98,8 @@ TRunSample SampleAt(int64_t Cycle, bool Jagged) {
             Target,
             0,
             0,
-            ""};
+            "",
+            std::nullopt};
 }
 
 // A run of Cycles cycles with an edit of the food every 300 and the target every 5,000, and a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,13 @@ public:
 };
 
 TRunSample Sample(int64_t Cycle, int64_t TargetLength = 17) {
-    return {
-        Cycle, 0.5 * static_cast<double>(Cycle % 40), 12.0, 100 + Cycle % 500, TargetLength, 0, 0,
-        ""};
+    TRunSample S;
+    S.Cycle = Cycle;
+    S.AvgFitness = 0.5 * static_cast<double>(Cycle % 40);
+    S.BestFitness = 12.0;
+    S.Population = 100 + Cycle % 500;
+    S.TargetLength = TargetLength;
+    return S;
 }
 
 TRunMark TargetMark(int64_t Cycle, const std::string& Target) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ TRunSample SampleAt(int64_t Cycle) {
             17 + Cycle / 100,
             0,
             0,
-            ""};
+            "",
+            std::nullopt};
 }
 
 TRunHistory Recorded(int64_t Cycles, size_t MaxBuckets = TRunHistory::kMaxBuckets) {
