@@ -50,11 +50,9 @@ int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
     CatchStopSignals();
     try {
         RunSimulation(Plan, Seed, Out, isatty(fileno(stdout)) == 1);
-    } catch (const TWriteError& Error) {
-        Report(Error.what());
-        return kFailureStatus;
     } catch (const std::exception& Error) {
-        // The rows before the problem are whole and worth keeping.
+        // The rows before the problem are whole and worth keeping. When the output itself
+        // failed, Finish says so, once.
         if (Finish(Out)) {
             Report(dynamic_cast<const std::bad_alloc*>(&Error) != nullptr ? "out of memory"
                                                                           : Error.what());

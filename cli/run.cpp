@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +15,7 @@
 #include "model/run_history.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
+#include "output/replaced_file.h"
 #include "output/report.h"
 #include "output/svg_chart.h"
 #include "output/terminal_text.h"
@@ -82,15 +83,6 @@ private:
     size_t Next = 0;  // the first event whose cycle is still to come
 };
 
-std::ofstream OpenPlot(const std::string& Path) {
-    std::ofstream File(Path, std::ios::binary | std::ios::trunc);
-    if (!File) {
-        throw std::runtime_error("cannot write " + QuotedArgument(Path) + ": " +
-                                 std::strerror(errno));
-    }
-    return File;
-}
-
 // kelvor-sim's view of a run: its rows, and the chart's points when a chart is asked for.
 class TSimWatcher : public TRunWatcher {
 public:
@@ -126,24 +118,21 @@ private:
 
 void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colour) {
     // The chart's file is opened first, so that a bad path stops the run before any output.
-    std::ofstream Plot;
+    std::optional<TReplacedFile> Plot;
     if (!Plan.PlotFile.empty()) {
-        Plot = OpenPlot(Plan.PlotFile);
+        Plot.emplace(Plan.PlotFile);
     }
     TRun Run(Plan, Seed, {.Threads = 0, .TrackAncestry = Plan.Lineage.has_value()});
-    TSimWatcher Watcher(Plan, Seed, Out, Plot.is_open());
+    TSimWatcher Watcher(Plan, Seed, Out, Plot.has_value());
     if (Run.Go(Watcher) == ERunEnd::Interrupted) {
         return;
     }
     if (Plan.Lineage) {
         WriteLineage(Out, Run.Simulation(), *Plan.Lineage, Plan.Format, Colour);
     }
-    if (Plot.is_open()) {
-        Plot << RenderSvg(Watcher.Chart().Recorded(), Watcher.Chart().ChartTitle());
-        Plot.close();
-        if (!Plot) {
-            throw std::runtime_error("cannot write " + QuotedArgument(Plan.PlotFile));
-        }
+    if (Plot) {
+        Plot->Write(RenderSvg(Watcher.Chart().Recorded(), Watcher.Chart().ChartTitle()));
+        Plot->Commit();
     }
 }
 

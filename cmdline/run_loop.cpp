@@ -26,6 +26,7 @@ TSimulationOptions SimulationOptions(const TRunSetup& Setup, const TModelKnobs& 
 TRun::TRun(const TRunOptions& Options, uint32_t Seed, const TRunSetup& Setup)
     : Cycles(Options.Cycles),
       Every(Options.Every),
+      StopsOnRequest(Setup.StopsOnRequest),
       Events(ByCycle(Options.Events)),
       Tank(Options.TankWidth, Options.TankHeight),
       Sim(TRandom(Seed), Options.Target, SimulationOptions(Setup, Options.Knobs)) {
@@ -45,6 +46,10 @@ ERunEnd TRun::Go(TRunWatcher& Watcher) {
     auto Next = Events.begin();
     // Counted from 0 so that the largest accepted --cycles cannot step past the end of int64.
     for (int64_t Done = 0; Done < Cycles; ++Done) {
+        // Before the cycle, not after it: a stop that comes during start-up ends the run too.
+        if (StopsOnRequest && StopRequested()) {
+            return ERunEnd::Interrupted;
+        }
         const int64_t Cycle = Done + 1;
         for (; Next != Events.end() && Next->Cycle == Cycle; ++Next) {
             Apply(*Next, Sim, Tank);
@@ -52,9 +57,6 @@ ERunEnd TRun::Go(TRunWatcher& Watcher) {
         Sim.Tick();
         if (!Watcher.Watch(Sim, Cycle % Every == 0 || Cycle == Cycles)) {
             return ERunEnd::Ended;
-        }
-        if (StopRequested()) {
-            return ERunEnd::Interrupted;
         }
     }
     return ERunEnd::Finished;

@@ -14,6 +14,9 @@ namespace kelvor::sim {
 struct TRunSetup {
     unsigned Threads = 0;  // that score newborns side by side; 0: every core
     bool TrackAncestry = false;
+    // Whether a stop request (see stop_signal.h) ends the run; a sweep's runs are finished
+    // once begun, and the sweep begins no more.
+    bool StopsOnRequest = true;
 };
 
 // What a run is shown as it goes: the state after start-up and after every cycle.
@@ -39,14 +42,15 @@ public:
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
 
-    // Runs to the end, showing Watcher the state after start-up and after every cycle. Between
-    // cycles it looks for a stop request and returns at once when there is one.
+    // Runs to the end, showing Watcher the state after start-up and after every cycle. Before
+    // each cycle it looks for a stop request and returns at once when there is one.
     ERunEnd Go(TRunWatcher& Watcher);
     const TSimulation& Simulation() const { return Sim; }
 
 private:
     int64_t Cycles;
     int64_t Every;
+    bool StopsOnRequest;
     std::vector<TRunEvent> Events;  // by cycle, those of one cycle in the order given
     TFixedMetricsTank Tank;
     TSimulation Sim;

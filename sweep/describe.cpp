@@ -8,30 +8,31 @@
 namespace kelvor::sweep {
 
 TDescription Describe(const std::vector<double>& Values) {
+    TRunningStats Stats;
+    for (const double V : Values) {
+        Stats.Add(V);
+    }
+    return Describe(Stats, Values);
+}
+
+TDescription Describe(const TRunningStats& Stats, const std::vector<double>& Values) {
     TDescription D;
-    D.N = Values.size();
-    if (Values.empty()) {
+    D.N = Stats.N();
+    if (D.N == 0) {
         return D;
     }
-    const auto N = static_cast<double>(Values.size());
-    double Sum = 0;
-    for (const double V : Values) {
-        Sum += V;
-    }
-    const double Mean = Sum / N;
+    const auto N = static_cast<double>(D.N);
+    const double Mean = Stats.Mean();
     D.Mean = Mean;
-    std::vector<double> Sorted = Values;
-    std::sort(Sorted.begin(), Sorted.end());
-    D.Median = Quantile(Sorted, 0.5);
-    if (Values.size() < 2) {
+    if (Values.size() == D.N) {
+        std::vector<double> Sorted = Values;
+        std::sort(Sorted.begin(), Sorted.end());
+        D.Median = Quantile(Sorted, 0.5);
+    }
+    if (D.N < 2) {
         return D;
     }
-    // Two passes: the squares of the deviations, rather than of the values, keep their digits.
-    double Squares = 0;
-    for (const double V : Values) {
-        Squares += (V - Mean) * (V - Mean);
-    }
-    const double Sd = std::sqrt(Squares / (N - 1));
+    const double Sd = std::sqrt(Stats.SampleVariance());
     const double HalfWidth = StudentTQuantile(0.975, N - 1) * Sd / std::sqrt(N);
     D.Sd = Sd;
     D.Low = Mean - HalfWidth;

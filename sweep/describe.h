@@ -17,7 +17,33 @@ struct TDescription {
     std::optional<double> Median;
 };
 
-// Values in the order they came, which fixes the rounding of the sums.
+// The count, mean and spread of values taken one at a time, in constant memory: the sum in
+// the order they came (which fixes its rounding) for the mean, and Welford's running sum of
+// squared deviations for the spread, as exact as two passes and needing only one.
+class TRunningStats {
+public:
+    void Add(double Value) {
+        ++Count;
+        Sum += Value;
+        const double Before = Running;
+        Running += (Value - Before) / static_cast<double>(Count);
+        Squares += (Value - Before) * (Value - Running);
+    }
+    size_t N() const { return Count; }
+    double Mean() const { return Sum / static_cast<double>(Count); }
+    double SampleVariance() const { return Squares / static_cast<double>(Count - 1); }
+
+private:
+    size_t Count = 0;
+    double Sum = 0.0;
+    double Running = 0.0;  // Welford's mean, for the deviations only
+    double Squares = 0.0;
+};
+
+// A sample from its running statistics, and the median from its values when they are kept
+// (Values holds all of them); without them the median is missing.
+TDescription Describe(const TRunningStats& Stats, const std::vector<double>& Values);
+// Values in the order they came.
 TDescription Describe(const std::vector<double>& Values);
 
 // The P-quantile of sorted values by linear interpolation between order statistics (the

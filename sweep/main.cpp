@@ -92,17 +92,18 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         Summary = std::make_unique<sim::TOutput>(
             Files->Summary(), "the summary " + sim::QuotedArgument(Plan.SummaryFile));
     }
+    const sweep::TSweep Layout(Plan);
     sweep::TSweepEnd End;
     try {
         if (Files && Files->Sidecar() != nullptr) {
             sim::TOutput Sidecar(Files->Sidecar(),
                                  "the summary's sidecar " +
                                      sim::QuotedArgument(sweep::SidecarPath(Plan.SummaryFile)));
-            Sidecar << "{" << sweep::ProvenanceMembers(sweep::TSweep(Plan)) << "}\n";
+            Sidecar << "{" << sweep::ProvenanceMembers(Layout) << "}\n";
             Sidecar.Flush();
         }
         const bool Progress = Plan.Progress.value_or(isatty(fileno(stderr)) == 1);
-        End = sweep::RunSweep(sweep::TSweep(Plan), Ranks, Jobs,
+        End = sweep::RunSweep(Layout, Ranks, Jobs,
                               {&Table, Summary.get(), Files ? Files->Plot() : nullptr,
                                Progress && Writer ? stderr : nullptr});
         Table.Flush();
@@ -120,7 +121,13 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
     }
     const bool Closed = !Files || Files->Close();
     if (End.Signal != 0) {
-        sim::EndBySignal(End.Signal);
+        // What was complete is written; the scheduler that sent the signal sees it in the
+        // status, 128 + the signal, as the shell gives it.
+        if (Writer) {
+            Say("stopped after " + std::to_string(End.RunsEnded) + " of " +
+                std::to_string(Layout.Runs()) + " runs");
+        }
+        return 128 + End.Signal;
     }
     if (Writer && End.Interrupted) {
         Say("the sweep was stopped on another rank");

@@ -105,17 +105,27 @@ std::string_view MeasureName(EMeasure Measure) {
     return "";
 }
 
+void TTally::Take(size_t Condition, EMeasure Measure, double Value) {
+    const auto M = static_cast<size_t>(Measure);
+    Stats[Condition][M].Add(Value);
+    if (Keeping == EKept::Everything ||
+        (Keeping == EKept::UntilCycles && Measure == EMeasure::UntilCycle)) {
+        KeptValues[Condition][M].push_back(Value);
+    }
+}
+
 void TTally::Add(size_t Condition, const TRunSummary& Run) {
     ++RunCount[Condition];
-    auto& V = ByMeasure[Condition];
-    V[static_cast<size_t>(EMeasure::AvgFitness)].push_back(Run.AvgFitness);
-    V[static_cast<size_t>(EMeasure::BestFitness)].push_back(Run.BestFitness);
-    V[static_cast<size_t>(EMeasure::Population)].push_back(static_cast<double>(Run.Population));
-    V[static_cast<size_t>(EMeasure::Births)].push_back(static_cast<double>(Run.Births));
+    Take(Condition, EMeasure::AvgFitness, Run.AvgFitness);
+    Take(Condition, EMeasure::BestFitness, Run.BestFitness);
+    Take(Condition, EMeasure::Population, static_cast<double>(Run.Population));
+    Take(Condition, EMeasure::Births, static_cast<double>(Run.Births));
     if (Run.Reached) {
-        V[static_cast<size_t>(EMeasure::UntilCycle)].push_back(static_cast<double>(Run.Cycles));
+        Take(Condition, EMeasure::UntilCycle, static_cast<double>(Run.Cycles));
     }
-    Times[Condition].push_back({static_cast<double>(Run.Cycles), Run.Reached});
+    if (Keeping == EKept::Everything) {
+        Times[Condition].push_back({static_cast<double>(Run.Cycles), Run.Reached});
+    }
 }
 
 TSummaryWriter::TSummaryWriter(const TSweep& Sweep, sim::TOutput& Out, sim::EDialect Dialect)
@@ -159,7 +169,7 @@ void TSummaryWriter::Conditions(const TTally& Tally) {
     for (size_t C = 0; C < Sweep.Grid().Conditions(); ++C) {
         for (size_t M = 0; M < Measures; ++M) {
             const auto Measure = static_cast<EMeasure>(M);
-            const TDescription D = Describe(Tally.Values(C, Measure));
+            const TDescription D = Describe(Tally.Statistics(C, Measure), Tally.Values(C, Measure));
             ConditionWriter.Begin();
             if (Csv) {
                 ConditionWriter.Text("condition_summary").Missing().Missing();

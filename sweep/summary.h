@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "describe.h"
 #include "kaplan_meier.h"
 #include "output/record_writer.h"
 #include "output/text_output.h"
@@ -19,27 +20,45 @@ enum class EMeasure { AvgFitness, BestFitness, Population, Births, UntilCycle };
 constexpr size_t kMeasures = 5;
 std::string_view MeasureName(EMeasure Measure);
 
-// Each condition's runs, as far as the summaries need them: a few numbers a run, in the order
-// the runs came.
+// What a tally keeps of each run besides its running statistics: the medians of the summary
+// need every value of every measure, the chart's boxes the --until cycles; without either a
+// sweep's memory stays the same however many runs it has.
+enum class EKept { Nothing, UntilCycles, Everything };
+
+// Each condition's runs, as far as the summaries need them, in the order the runs came.
 class TTally {
 public:
-    explicit TTally(size_t Conditions)
-        : RunCount(Conditions), ByMeasure(Conditions), Times(Conditions) {}
+    TTally(size_t Conditions, EKept Kept)
+        : Keeping(Kept),
+          RunCount(Conditions),
+          Stats(Conditions),
+          KeptValues(Conditions),
+          Times(Conditions) {}
     void Add(size_t Condition, const TRunSummary& Run);
     size_t Runs(size_t Condition) const { return RunCount[Condition]; }
-    // The values of a measure; for the --until cycle only the runs that met the condition.
-    const std::vector<double>& Values(size_t Condition, EMeasure Measure) const {
-        return ByMeasure[Condition][static_cast<size_t>(Measure)];
+    // A measure's running statistics; for the --until cycle only the runs that met the
+    // condition.
+    const TRunningStats& Statistics(size_t Condition, EMeasure Measure) const {
+        return Stats[Condition][static_cast<size_t>(Measure)];
     }
-    // With --until, every run's cycle: when it met the condition, or when it stopped without.
+    // A measure's values where they are kept, in the order they came; else none.
+    const std::vector<double>& Values(size_t Condition, EMeasure Measure) const {
+        return KeptValues[Condition][static_cast<size_t>(Measure)];
+    }
+    // Where everything is kept, every run's cycle: when it met the condition, or when it
+    // stopped without (for --until's Kaplan-Meier median); else none.
     const std::vector<TTimeToEvent>& TimesToEvent(size_t Condition) const {
         return Times[Condition];
     }
 
 private:
+    void Take(size_t Condition, EMeasure Measure, double Value);
+
+    EKept Keeping;
     std::vector<size_t> RunCount;
-    std::vector<std::array<std::vector<double>, kMeasures>> ByMeasure;
-    std::vector<std::vector<TTimeToEvent>> Times;
+    std::vector<std::array<TRunningStats, kMeasures>> Stats;
+    std::vector<std::array<std::vector<double>, kMeasures>> KeptValues;
+    std::vector<std::vector<TTimeToEvent>> Times;  // kept with everything else
 };
 
 // Writes --summary: a record for each run as it comes (kind run_summary), then one for each

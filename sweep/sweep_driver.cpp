@@ -56,7 +56,9 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         Summary.emplace(Sweep, *Out.Summary, Sweep.Plan().SummaryFormat);
         Summary->Header();
     }
-    TTally Tally(Sweep.Grid().Conditions());
+    TTally Tally(Sweep.Grid().Conditions(), Out.Summary != nullptr ? EKept::Everything
+                                            : Out.Plot != nullptr  ? EKept::UntilCycles
+                                                                   : EKept::Nothing);
     std::optional<TMeanCurves> Curves;
     if (Out.Plot != nullptr) {
         Curves.emplace(Sweep);
@@ -78,6 +80,7 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
             End.Signal = sim::StopSignal();
             break;
         }
+        ++End.RunsEnded;
         if (Progress) {
             Progress->Done(Run + 1);
         }
@@ -103,13 +106,11 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
     if (Progress) {
         Progress->Finish();
     }
-    if (!End.Interrupted) {
-        if (Summary) {
-            Summary->Conditions(Tally);
-        }
-        if (Curves) {
-            WritePlot(Out.Plot, RenderSweepSvg(Curves->Chart(Tally)));
-        }
+    if (Summary) {
+        Summary->Conditions(Tally);
+    }
+    if (Curves) {
+        WritePlot(Out.Plot, RenderSweepSvg(Curves->Chart(Tally)));
     }
     return End;
 }
@@ -120,7 +121,7 @@ TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Share
     while (const std::optional<TRunResult> Result = Mine.Next()) {
         Ranks.Send(Encode(*Result));
         if (Result->Outcome == ERunOutcome::Interrupted) {
-            return {0, true, sim::StopSignal()};
+            return {.Interrupted = true, .Signal = sim::StopSignal()};
         }
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,7 @@ struct TSweepOutputs {
 
 // The sweep's end, for the exit status.
 struct TSweepEnd {
+    uint64_t RunsEnded = 0;  // on rank 0: the runs done or failed, from the first, in order
     int FailedRuns = 0;
     bool Interrupted = false;  // a stop request, here or on another rank, ended it early
     int Signal = 0;            // the signal that asked this process to stop, or 0
@@ -28,8 +30,9 @@ struct TSweepEnd {
 // Runs this rank's share of the sweep on Jobs threads (see TRunShares: the ranks share the
 // runs as they have threads). Rank 0 takes every run's result in order, its own and the others',
 // and writes the table's rows as they come, a line on stderr for a run that failed, and at the end
-// the summary and the chart; the others send it their results. Throws sim::TWriteError when
-// an output cannot be written.
+// the summary and the chart; the others send it their results. A stop request begins no more
+// runs: those under way are finished, and the summary and the chart describe the runs ended
+// before the first that was not. Throws sim::TWriteError when an output cannot be written.
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs);
 
 }  // namespace kelvor::sweep

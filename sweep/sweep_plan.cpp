@@ -160,12 +160,14 @@ sim::TOptionTable MakeSweepOptionTable() {
         {.Name = "--summary",
          .Value = "FILE",
          .Help = "write each run's and each condition's summary to FILE, in csv or jsonl as "
-                 "its extension says (.csv, .jsonl)",
+                 "its extension says (.csv, .jsonl); for the medians it keeps each run's "
+                 "final values, 40 bytes a run",
          .Hint = {.Kind = EKind::Files, .Extensions = "csv|jsonl"}},
         {.Name = "--plot",
          .Value = "FILE.svg",
          .Help = "write a chart: each condition's mean average fitness over the cycles with "
-                 "its 95% interval, and with --until when each run met it; at most " +
+                 "its 95% interval, and with --until when each run met it (keeping that "
+                 "cycle, 8 bytes a run); at most " +
                  std::to_string(kMostPlotted) + " conditions",
          .Hint = {.Kind = EKind::Files, .Extensions = "svg"}},
     };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cmdline/run_loop.h"
+#include "cmdline/stop_signal.h"
 #include "output/record_writer.h"
 #include "output/report.h"
 #include "output/text_output.h"
@@ -72,9 +73,14 @@ private:
 TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop) {
     TRunResult Result;
     Result.Run = Run;
+    // Looked at once, before the run begins: a run begun is finished, so that a stopped sweep
+    // still writes every run it had under way.
+    if (sim::StopRequested() || Stop.stop_requested()) {
+        return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};
+    }
     try {
         sim::TRun Simulation(Sweep.Grid().Options(Sweep.Condition(Run)), Sweep.Seed(Run),
-                             {.Threads = 1, .TrackAncestry = false});
+                             {.Threads = 1, .TrackAncestry = false, .StopsOnRequest = false});
         TSweepWatcher Watcher(Sweep, Run, Stop, Result);
         if (Simulation.Go(Watcher) == sim::ERunEnd::Interrupted || Watcher.WasAbandoned()) {
             return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};

@@ -12,8 +12,9 @@ namespace kelvor::sweep {
 // thread too, so that the sweep's own jobs are all the parallelism there is. Its table rows
 // are those kelvor-sim writes for the same seed and options, with the run, the seed and the
 // condition before them, every Every cycles and at the end: the last cycle, or the first
-// where --until is met. An error in the run makes a Failed result; a stop request, the
-// process's (see stop_signal.h) or Stop's, an Interrupted one.
+// where --until is met. An error in the run makes a Failed result. A stop request of the
+// process's (see stop_signal.h) made before the run begins makes an Interrupted one, and a run
+// begun goes on to its end; Stop, the pool's, abandons it at once (Interrupted too).
 TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop = {});
 
 }  // namespace kelvor::sweep

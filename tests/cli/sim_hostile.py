@@ -122,6 +122,13 @@ class FailedWrites(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, args)
                 self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write the output: No space left on device", args)
 
+    def test_a_chart_that_cannot_be_written_says_why_and_keeps_the_rows(self):
+        result = subprocess.run([SIM, "--seed", "1", "--cycles", "30", "--every", "10", "--plot", "/dev/full"],
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write '/dev/full': No space left on device")
+        self.assertEqual(len(result.stdout.splitlines()), 5, "the header and every row")
+
     def test_a_closed_pipe_stops_the_run(self):
         # Python ignores SIGPIPE and, with restore_signals=False, so does the child: the write
         # then fails with EPIPE, and even sparse rows must find that out soon.
@@ -167,6 +174,23 @@ class Signals(unittest.TestCase):
                 self.assertGreater(len(lines), 2, name)
                 for line in (lines[-2], lines[-1]):
                     self.assertTrue(whole(line), f"{name}, {signum!r}: {line[-60:]!r}")
+
+    def test_a_stopped_run_keeps_the_earlier_chart(self):
+        with tempfile.TemporaryDirectory() as folder:
+            chart = os.path.join(folder, "chart.svg")
+            with open(chart, "w") as file:
+                file.write("an earlier chart\n")
+            for signum in (signal.SIGTERM, signal.SIGKILL):
+                with Started([SIM, *FOREVER, "--plot", chart], stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE) as process:
+                    process.stdout.readline()
+                    process.send_signal(signum)
+                    self.assertEqual(process.wait(timeout=60), -signum)
+                with open(chart) as file:
+                    self.assertEqual(file.read(), "an earlier chart\n", signum)
+            # A SIGKILL leaves the file it was writing beside the chart, named after it.
+            self.assertEqual([n for n in os.listdir(folder) if not n.startswith(".chart.svg.")],
+                             ["chart.svg"])
 
     def test_a_signal_ignored_at_start_stays_ignored(self):
         self.stopped([*FOREVER, "--format", "csv"], signal.SIGINT, started_ignoring=True)

@@ -48,7 +48,7 @@ struct TFixture {
     std::string Written(sim::EDialect Dialect) {
         sim::TOutput Out;
         TSummaryWriter Writer(Sweep, Out, Dialect);
-        TTally Tally(Sweep.Grid().Conditions());
+        TTally Tally(Sweep.Grid().Conditions(), EKept::Everything);
         Writer.Header();
         for (const TRunResult& R : Results) {
             Writer.Run(R);
@@ -148,7 +148,7 @@ TEST(TSummaryWriter, WithoutUntilNeitherReachedNorItsCycle) {
     sim::TOutput Out;
     TSummaryWriter Writer(Sweep, Out, sim::EDialect::Csv);
     Writer.Header();
-    TTally Tally(1);
+    TTally Tally(1, EKept::Everything);
     Writer.Conditions(Tally);
     const std::string Text = Out.TakeText();
     EXPECT_EQ(
@@ -158,6 +158,37 @@ TEST(TSummaryWriter, WithoutUntilNeitherReachedNorItsCycle) {
     EXPECT_EQ(Text.find("until_cycle"), std::string::npos);
     EXPECT_NE(Text.find("condition_summary,,,,,,,,avg_fitness,0,0,,,,,\r\n"), std::string::npos)
         << "a condition without runs has nothing to describe";
+}
+
+TEST(TTally, KeepsValuesOnlyWhereAskedAndDescribesTheSameWithout) {
+    const std::vector<TRunSummary> Runs = {{50, true, 1.25, 3.0, 40, 900},
+                                           {60, false, 2.5, 3.5, 44, 950},
+                                           {30, true, 0.75, 2.0, 38, 800}};
+    TTally All(1, EKept::Everything), Until(1, EKept::UntilCycles), None(1, EKept::Nothing);
+    for (const TRunSummary& Run : Runs) {
+        for (TTally* T : {&All, &Until, &None}) {
+            T->Add(0, Run);
+        }
+    }
+    EXPECT_EQ(All.Values(0, EMeasure::AvgFitness), (std::vector<double>{1.25, 2.5, 0.75}));
+    EXPECT_EQ(Until.Values(0, EMeasure::UntilCycle), (std::vector<double>{50, 30}));
+    EXPECT_TRUE(Until.Values(0, EMeasure::AvgFitness).empty());
+    for (size_t M = 0; M < kMeasures; ++M) {
+        const auto Measure = static_cast<EMeasure>(M);
+        EXPECT_TRUE(None.Values(0, Measure).empty());
+        const TDescription Kept = Describe(All.Statistics(0, Measure), All.Values(0, Measure));
+        const TDescription Streamed = Describe(None.Statistics(0, Measure), {});
+        EXPECT_EQ(Kept.N, Streamed.N);
+        EXPECT_EQ(Kept.Mean, Streamed.Mean);
+        EXPECT_EQ(Kept.Sd, Streamed.Sd);
+        EXPECT_EQ(Kept.Low, Streamed.Low);
+        EXPECT_TRUE(Kept.Median.has_value());
+        EXPECT_FALSE(Streamed.Median.has_value());
+    }
+    EXPECT_EQ(
+        *Describe(All.Statistics(0, EMeasure::UntilCycle), All.Values(0, EMeasure::UntilCycle))
+             .Median,
+        40.0);
 }
 
 }  // namespace

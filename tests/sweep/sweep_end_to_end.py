@@ -313,28 +313,89 @@ class Failures(unittest.TestCase):
         self.assertEqual(result.stderr.decode(),
                          "kelvor-sweep: cannot write the output: No space left on device\n")
 
-    def test_a_stop_signal_leaves_whole_runs_and_no_condition_summary(self):
+    def stop(self, args, signum, folder):
+        """Starts a sweep writing a summary and a chart over earlier ones, stops it once it has
+        begun writing, and gives its outputs."""
+        summary, plot = os.path.join(folder, "s.csv"), os.path.join(folder, "p.svg")
+        for path in (summary, plot):
+            with open(path, "w") as file:
+                file.write("earlier results\n")
+        process = subprocess.Popen([SWEEP, *args, "--summary", summary, "--plot", plot],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        first = os.read(process.stdout.fileno(), 1)  # it has begun writing
+        time.sleep(0.3)
+        process.send_signal(signum)
+        out, err = process.communicate(timeout=120)
+        with open(summary) as file:
+            written = file.read()
+        with open(plot) as file:
+            chart = file.read()
+        return process.returncode, err.decode(), csv_rows(first + out), written, chart
+
+    def test_a_stop_signal_writes_every_run_begun_and_their_summary(self):
+        """A scheduler's SIGTERM at a job's time limit, or ^C: the runs under way are finished,
+        the summary and the chart describe them, and the status says which signal."""
+        for signum in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=signum), tempfile.TemporaryDirectory() as folder:
+                status, err, rows, summary, chart = self.stop(
+                    ["--runs", "100000", "--cycles", "3000", "--every", "100", "--jobs", "2"],
+                    signum, folder)
+                self.assertEqual(status, 128 + signum, err)
+                runs = {}
+                for row in rows[1:]:
+                    runs.setdefault(row[0], []).append(int(row[2]))
+                self.assertTrue(runs)
+                self.assertEqual(sorted(map(int, runs)), list(range(1, len(runs) + 1)))
+                for cycles in runs.values():
+                    self.assertEqual(cycles, list(range(0, 3001, 100)), "every run whole")
+                self.assertEqual(err, f"kelvor-sweep: stopped after {len(runs)} of 100000 runs\n")
+                self.assertEqual(summary.count("run_summary"), len(runs))
+                table = csv_rows(summary.encode())
+                conditions = [r for r in table if r[0] == "condition_summary"]
+                self.assertEqual(len(conditions), 4)
+                runs_at = table[0].index("runs")
+                self.assertTrue(all(r[runs_at] == str(len(runs)) for r in conditions), conditions)
+                self.assertTrue(chart.startswith("<?xml") and chart.rstrip().endswith("</svg>"))
+                self.assertEqual(sorted(os.listdir(folder)), ["p.svg", "s.csv", "s.csv.meta.json"],
+                                 "nothing left beside them")
+
+    def test_a_stop_before_any_cycle_is_heard(self):
+        """Runs of no cycles never reach a cycle's end: the stop is looked for between runs."""
         with tempfile.TemporaryDirectory() as folder:
-            summary = os.path.join(folder, "s.csv")
-            process = subprocess.Popen([SWEEP, "--runs", "100000", "--cycles", "3000", "--every", "100",
-                                        "--jobs", "2", "--summary", summary],
-                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-            first = os.read(process.stdout.fileno(), 1)  # it has begun writing
-            time.sleep(0.3)
-            process.send_signal(signal.SIGTERM)
-            out, err = process.communicate(timeout=120)
-            self.assertEqual(process.returncode, -signal.SIGTERM, err)
-            rows = csv_rows(first + out)
-            runs = {}
-            for row in rows[1:]:
-                runs.setdefault(row[0], []).append(int(row[2]))
-            self.assertTrue(runs)
-            for cycles in runs.values():
-                self.assertEqual(cycles, list(range(0, 3001, 100)), "every run whole")
-            with open(summary) as file:
-                text = file.read()
-            self.assertEqual(text.count("run_summary"), len(runs))
-            self.assertNotIn("condition_summary", text)
+            status, err, rows, summary, _ = self.stop(["--runs", "4000000000", "--cycles", "0"],
+                                                       signal.SIGTERM, folder)
+            self.assertEqual(status, 143, err)
+            self.assertRegex(err, r"^kelvor-sweep: stopped after \d+ of 4000000000 runs\n$")
+            self.assertEqual(len(rows) - 1, int(err.split()[3]))
+            self.assertIn("condition_summary", summary)
+
+    def test_a_killed_sweep_leaves_the_earlier_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            status, _, _, summary, chart = self.stop(["--runs", "100000", "--cycles", "3000"],
+                                                     signal.SIGKILL, folder)
+            self.assertEqual(status, -signal.SIGKILL)
+            self.assertEqual((summary, chart), ("earlier results\n", "earlier results\n"))
+
+
+def peak_kib(*args):
+    """The most memory a sweep held, in KiB."""
+    process = subprocess.Popen([SWEEP, *args], stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        raise AssertionError(f"{args}: status {status}")
+    return usage.ru_maxrss
+
+
+class Memory(unittest.TestCase):
+    @unittest.skipIf(sanitized(), "the sanitizers' own memory hides the sweep's")
+    def test_the_sweeps_memory_does_not_grow_with_its_runs(self):
+        """Without a summary nothing is kept a run; a tenfold sweep once took 31 bytes a run
+        more (4 MiB here)."""
+        for extra in ([], ["--vary", "food=80,90", "--every", "1000"]):
+            with self.subTest(extra=extra):
+                few = peak_kib("--runs", "15000", "--cycles", "0", "--jobs", "2", *extra)
+                many = peak_kib("--runs", "150000", "--cycles", "0", "--jobs", "2", *extra)
+                self.assertLess(many - few, 1024, (few, many))
 
 
 if __name__ == "__main__":
