@@ -76,6 +76,9 @@ int Main(const std::vector<std::string_view>& Args) {
         Report(Error.what());
         return kUsageStatus;
     }
+    for (const std::string& Warning : Plan.Warnings) {
+        std::fprintf(stderr, "kelvor-sim: warning: %s\n", Warning.c_str());
+    }
     TOutput Out(stdout);
     return Run(Plan, Out);
 }

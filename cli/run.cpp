@@ -90,12 +90,11 @@ public:
         : Out(Out),
           Report(Out, Plan.Format, Plan.Dump, Plan.Measures),
           Recorder(Plan, Seed),
-          Dump(Plan.Dump),
           Charting(Charting) {
         Report.Header();
     }
     bool Watch(const TSimulation& Sim, bool RowDue) override {
-        if (Dump || RowDue) {
+        if (RowDue) {
             Report.Row(Sim);
         }
         if (Charting) {
@@ -110,7 +109,6 @@ private:
     TOutput& Out;
     TReport Report;
     TChartRecorder Recorder;
-    bool Dump;
     bool Charting;
 };
 

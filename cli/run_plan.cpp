@@ -62,8 +62,8 @@ TOptionTable MakeSimOptionTable() {
          .Hint = {.Kind = EKind::Words, .Words = Formats().Words()}},
         MeasuresEntry(),
         {.Name = "--dump",
-         .Help = "every critter after start-up and after every cycle, tab-separated, instead "
-                 "of statistics"},
+         .Help = "every critter after start-up and after every cycle (with --every K, every "
+                 "K-th and the last), tab-separated, instead of statistics"},
         {.Name = "--lineage",
          .Value = std::string(kBestCritter) + "|I",
          .ValueOptional = true,
@@ -259,6 +259,8 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
     }
     if (!Plan.ReplayFile.empty()) {
         CheckReplay(Plan, Given);
+    } else {
+        Plan.Warnings = RunOptionWarnings(Plan, Plan.Cycles);
     }
     return Plan;
 }

@@ -27,6 +27,9 @@ struct TRunPlan : TRunOptions {
     // count of cycles unless --cycles gave one.
     std::string ReplayFile;
     bool CyclesFromReplay = false;
+    // What the command line asks for that would not do what it seems to, one line each for
+    // standard error (see RunOptionWarnings).
+    std::vector<std::string> Warnings;
     bool Help = false;
     bool Version = false;
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "knob_options.h"
+#include "model/food_text.h"
 #include "model/target_text.h"
 
 namespace kelvor::sim {
@@ -56,6 +57,37 @@ std::string AtActionText(const TRunEvent& Event) {
             return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
     }
     return "";
+}
+
+std::optional<std::string> FoodTextWarning(std::string_view Text, std::string_view Where) {
+    if (ReadInteger(Text) || Text.find_first_of("0123456789") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(Where) + " " + QuotedArgument(Text) +
+           " is not a whole number as the food edit reads it (digits only, or hexadecimal "
+           "after $, x or 0x, up to 2147483647), so it means the default food, " +
+           std::to_string(kDefaultFood);
+}
+
+std::vector<std::string> RunOptionWarnings(const TRunOptions& Options, int64_t LastCycle) {
+    std::vector<std::string> Warnings;
+    if (auto Food = FoodTextWarning(Options.FoodText, "--food")) {
+        Warnings.push_back(std::move(*Food));
+    }
+    for (const TRunEvent& Event : Options.Events) {
+        if (Event.Cycle > LastCycle) {
+            Warnings.push_back(
+                "--at " + QuotedArgument(std::to_string(Event.Cycle) + ":" + AtActionText(Event)) +
+                " comes after the last cycle, " + std::to_string(LastCycle) +
+                ", and never takes effect");
+        } else if (Event.Kind == TRunEvent::EKind::Food) {
+            if (auto Food =
+                    FoodTextWarning(Event.Text, "--at " + std::to_string(Event.Cycle) + ":food=")) {
+                Warnings.push_back(std::move(*Food));
+            }
+        }
+    }
+    return Warnings;
 }
 
 bool ReadRunOption(TArguments& Args, TRunOptions& Options) {

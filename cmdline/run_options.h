@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ bool ReadRunOption(TArguments& Args, TRunOptions& Options);
 // --at, --no-selection, the model's knobs), and --every, which each program lists with what it
 // writes.
 std::vector<TOption> RunOptionEntries();
+
+// One line each, for standard error, on what in Options would not do what it seems to: an
+// --at event after LastCycle, which never takes effect, and a food text that reads as the
+// default food although it looks like a number (see FoodTextWarning).
+std::vector<std::string> RunOptionWarnings(const TRunOptions& Options, int64_t LastCycle);
+// Where says how the text was given ("--food"). The reading stays the food edit's: this only
+// says that "1,000", "1e3", "80 " or a number too large for it is none of its numbers.
+std::optional<std::string> FoodTextWarning(std::string_view Text, std::string_view Where);
 TOption EveryEntry();
 // --measures, which both programs list with what they write.
 TOption MeasuresEntry();

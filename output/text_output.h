@@ -17,8 +17,9 @@ public:
 
 // Buffered writing to a stdio stream that hands the stream whole records only, so that a run
 // which ends early (a signal, a failed write) never leaves a cut-off line behind, and that
-// stops at the first failed write instead of running on into the void. Made without a stream,
-// it keeps what it is given in memory, for the caller to take whole.
+// stops at the first failed write instead of running on into the void. A write that fails
+// part way in a regular file (a full disk) is cut back to the last whole record. Made without a
+// stream, it keeps what it is given in memory, for the caller to take whole.
 class TOutput {
 public:
     // What names the stream in the message of a failed write.

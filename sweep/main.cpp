@@ -160,6 +160,11 @@ int Run(const std::vector<std::string_view>& Args, sweep::TRanks& Ranks) {
         }
         return 0;
     }
+    if (Writer) {
+        for (const std::string& Warning : Plan.Warnings) {
+            Say("warning: " + Warning);
+        }
+    }
     return Sweep(Plan, Ranks);
 }
 

@@ -69,6 +69,28 @@ sim::EDialect SummaryFormat(std::string_view Path) {
     throw TUsageError("--summary must name a .csv or .jsonl file, not " + QuotedArgument(Path));
 }
 
+// The run options' warnings against the longest condition, and the varied food texts'.
+std::vector<std::string> Warnings(const TSweepPlan& Plan) {
+    int64_t Longest = Plan.Run.Cycles;
+    std::vector<std::string> More;
+    for (const TVary& V : Plan.Varied) {
+        for (const TValue& Value : V.Values) {
+            if (V.Parameter == EParameter::Cycles) {
+                Longest =
+                    &Value == &V.Values.front() ? Value.Cycles : std::max(Longest, Value.Cycles);
+            }
+            if (V.Parameter == EParameter::Food) {
+                if (auto Food = sim::FoodTextWarning(Value.Given, "--vary food's")) {
+                    More.push_back(std::move(*Food));
+                }
+            }
+        }
+    }
+    std::vector<std::string> All = sim::RunOptionWarnings(Plan.Run, Longest);
+    All.insert(All.end(), More.begin(), More.end());
+    return All;
+}
+
 void CheckGrid(const TSweepPlan& Plan, const std::set<std::string, std::less<>>& Given) {
     std::set<EParameter> Varied;
     for (const TVary& V : Plan.Varied) {
@@ -296,6 +318,7 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
             "--shard makes a part of the table; --summary and --plot need the whole sweep");
     }
     CheckGrid(Plan, Given);
+    Plan.Warnings = Warnings(Plan);
     const TGrid Grid(Plan.Varied, Plan.Run);
     if (!Plan.PlotFile.empty() && Grid.Conditions() > kMostPlotted) {
         throw TUsageError("--plot draws at most " + std::to_string(kMostPlotted) +

@@ -32,6 +32,9 @@ struct TSweepPlan {
     uint64_t Shard = 1;  // --shard I/N: the I-th of N parts of the runs
     uint64_t Shards = 1;
     std::vector<std::string> Arguments;  // as given, after the program's name
+    // What the command line asks for that would not do what it seems to, one line each for
+    // standard error (see sim::RunOptionWarnings).
+    std::vector<std::string> Warnings;
     bool Help = false;
     bool Version = false;
 };

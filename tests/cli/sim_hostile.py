@@ -8,6 +8,7 @@ import io
 import json
 import os
 import re
+import resource
 import signal
 import subprocess
 import sys
@@ -96,6 +97,41 @@ OUTPUTS = {
 }
 
 
+class Ignored(unittest.TestCase):
+    """What would have no effect takes effect or says so, in one line, and changes nothing."""
+
+    def test_a_food_text_that_only_looks_like_a_number_is_warned_of(self):
+        default = subprocess.run([SIM, "--seed", "3", "--cycles", "40"], capture_output=True, check=True)
+        for food in ("1,000", "1e3", "80 ", "2147483648", "0x", "$5g"):
+            for args in (["--food", food], ["--at", f"5:food={food}"]):
+                with self.subTest(args=args):
+                    result = subprocess.run([SIM, "--seed", "3", "--cycles", "40", *args],
+                                            capture_output=True, check=True)
+                    self.assertEqual(result.stdout, default.stdout, "read as the food edit reads it")
+                    line = one_line(result.stderr)
+                    self.assertTrue(line.startswith("kelvor-sim: warning: --"), line)
+                    self.assertIn(f"'{food}' is not a whole number", line)
+                    self.assertTrue(line.endswith("the default food, 80"), line)
+        for food in ("120", "$40", " 7", "plenty", ""):
+            result = subprocess.run([SIM, "--seed", "3", "--cycles", "4", "--food", food],
+                                    capture_output=True, check=True)
+            self.assertEqual(result.stderr, b"", food)
+
+    def test_an_event_after_the_last_cycle_is_warned_of(self):
+        result = subprocess.run([SIM, "--seed", "3", "--cycles", "40", "--at", "40:plague", "--at", "41:tank=9x9"],
+                                capture_output=True, check=True)
+        self.assertEqual(one_line(result.stderr), "kelvor-sim: warning: --at '41:tank=9x9' comes after "
+                         "the last cycle, 40, and never takes effect")
+
+    def test_every_thins_the_dump(self):
+        dump = subprocess.run([SIM, "--seed", "3", "--cycles", "25", "--dump", "--every", "10"],
+                              capture_output=True, check=True).stdout.decode().splitlines()
+        full = subprocess.run([SIM, "--seed", "3", "--cycles", "25", "--dump"],
+                              capture_output=True, check=True).stdout.decode().splitlines()
+        self.assertEqual(sorted({int(line.split("\t")[0]) for line in dump[1:]}), [0, 10, 20, 25])
+        self.assertEqual(dump[1:], [l for l in full[1:] if int(l.split("\t")[0]) in (0, 10, 20, 25)])
+
+
 class Started(subprocess.Popen):
     """A process that is killed if a test leaves it running."""
 
@@ -121,6 +157,26 @@ class FailedWrites(unittest.TestCase):
                 result = subprocess.run([SIM, *args], stdout=full, stderr=subprocess.PIPE, timeout=60)
                 self.assertEqual(result.returncode, 1, args)
                 self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write the output: No space left on device", args)
+
+    def test_a_full_disk_in_a_regular_file_leaves_whole_records(self):
+        """A file-size limit stands in for a full disk: the write that crosses it is taken in
+        part, and the output is cut back to the last whole record."""
+        limit = 300_001
+        def limited():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        for name, (args, whole) in OUTPUTS.items():
+            with tempfile.TemporaryFile() as out:
+                result = subprocess.run([SIM, *FOREVER, "--food", "5000", *args], stdout=out,
+                                        stderr=subprocess.PIPE, timeout=60, preexec_fn=limited)
+                self.assertEqual(result.returncode, 1, name)
+                self.assertEqual(one_line(result.stderr), "kelvor-sim: cannot write the output: File too large")
+                out.seek(0)
+                text = out.read().decode("latin-1")
+            self.assertLess(len(text), limit, name)
+            self.assertGreater(len(text), limit - 70_000, f"{name}: the records before the cut stay")
+            lines = text.splitlines(keepends=True)
+            self.assertTrue(whole(lines[-1]), f"{name}: {lines[-1][-60:]!r}")
 
     def test_a_chart_that_cannot_be_written_says_why_and_keeps_the_rows(self):
         result = subprocess.run([SIM, "--seed", "1", "--cycles", "30", "--every", "10", "--plot", "/dev/full"],

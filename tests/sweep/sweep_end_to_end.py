@@ -278,6 +278,16 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(file.read(), "earlier results\n")
             self.assertEqual(sorted(os.listdir(folder)), ["kept.csv"])
 
+    def test_what_would_have_no_effect_is_warned_of(self):
+        result = run(SWEEP, "--runs", "1", "--vary", "food=80,1e3", "--vary", "cycles=3,4",
+                     "--at", "5:plague", "--at", "4:food=9 ")
+        self.assertEqual(result.stderr.decode().splitlines(), [
+            "kelvor-sweep: warning: --at '5:plague' comes after the last cycle, 4, and never takes effect",
+            "kelvor-sweep: warning: --at 4:food= '9 ' is not a whole number as the food edit reads it "
+            "(digits only, or hexadecimal after $, x or 0x, up to 2147483647), so it means the default food, 80",
+            "kelvor-sweep: warning: --vary food's '1e3' is not a whole number as the food edit reads it "
+            "(digits only, or hexadecimal after $, x or 0x, up to 2147483647), so it means the default food, 80"])
+
     def test_help_and_version(self):
         self.assertIn(b"--vary NAME=V1,V2", run(SWEEP, "--help").stdout)
         self.assertRegex(run(SWEEP, "--version").stdout.decode(), r"^kelvor-sweep \d+\.\d+\.\d+\.\d+\n$")
