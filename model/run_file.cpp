@@ -1,6 +1,6 @@
-// A run file, version 1: plain UTF-8 text, one item a line, LF line ends (CRLF reads too).
+// A run file, version 2: plain UTF-8 text, one item a line, LF line ends (CRLF reads too).
 //
-//     kelvor-run 1
+//     kelvor-run 2
 //     # replay with: kelvor-sim --replay FILE
 //     seed 2024
 //     cycles 250
@@ -12,6 +12,7 @@
 //     15 food "120"
 //     20 plague
 //     31 tank 500x300
+//     end 4
 //
 // The first line names the format and its version. Any other first line, another version
 // among them, is refused, so that no program misreads a file it was not written for. Then, in
@@ -23,8 +24,10 @@
 // without them had the program's. Then the events in the order they happened: the cycle
 // before which each took effect (1 is before the first, never less than the one before), then
 // target TEXT, food TEXT, plague or tank WIDTHxHEIGHT. Blank lines and lines that start with
-// "#" are skipped; fields are separated by spaces. Every line, the last too, ends in a line
-// end: a file whose last line has none was cut short and is refused.
+// "#" are skipped; fields are separated by spaces. Last, end N: the count of events, so that a
+// file cut between two lines is refused as well. Every line, the last too, ends in a line end:
+// a file whose last line has none was cut short and is refused. Version 1, which is read too,
+// is the same without the end line.
 //
 // A text is in double quotes, and in it a backslash starts an escape: \\ \" \t \n \r, or \xHH,
 // two hex digits for one byte. The writer escapes the backslash, the quote, every control
@@ -47,7 +50,7 @@ namespace kelvor {
 namespace {
 
 constexpr std::string_view kFormatName = "kelvor-run";
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;  // written; 1 and 2 are read
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -312,10 +315,11 @@ private:
     size_t Count = 0;
 };
 
-void ReadFormatLine(TLines& Lines) {
+// The file's version, 1 or 2.
+int ReadFormatLine(TLines& Lines) {
     std::string_view Line;
     if (!Lines.NextRaw(Line)) {
-        throw TRunFileError(1, "the file is empty; a run file starts with \"kelvor-run 1\"");
+        throw TRunFileError(1, "the file is empty; a run file starts with \"kelvor-run 2\"");
     }
     if (Line.starts_with(kByteOrderMark)) {
         Line.remove_prefix(kByteOrderMark.size());  // some editors put one before UTF-8
@@ -326,12 +330,32 @@ void ReadFormatLine(TLines& Lines) {
     const bool Numbered =
         !Version.empty() && Version.find_first_not_of("0123456789") == Version.npos;
     if (Name != kFormatName || !Numbered) {
-        Reader.Fail("not a Kelvor run file, which starts with \"kelvor-run 1\"", Line);
+        Reader.Fail("not a Kelvor run file, which starts with \"kelvor-run 2\"", Line);
     }
-    if (Version != std::to_string(kFormatVersion)) {
-        Reader.Fail("a run file of another version; this program reads version 1", Line);
+    if (Version != "1" && Version != std::to_string(kFormatVersion)) {
+        Reader.Fail("a run file of another version; this program reads versions 1 and 2", Line);
     }
     Reader.End();
+    return Version == "1" ? 1 : 2;
+}
+
+// Version 2's last item: the count of events, which must be those read, with nothing after it.
+void ReadEndLine(TLines& Lines, std::string_view Line, size_t Number, size_t Events) {
+    TLineReader Reader(Line, Number);
+    Reader.Word();
+    const auto Count =
+        Reader.Whole<uint64_t>(0, std::numeric_limits<uint64_t>::max(), "the count of events");
+    Reader.End();
+    if (Count != Events) {
+        Reader.Fail("the end line counts " + std::to_string(Count) +
+                        " events, but the file holds " + std::to_string(Events),
+                    Line);
+    }
+    std::string_view After;
+    size_t AfterNumber = 0;
+    if (Lines.Next(After, AfterNumber)) {
+        throw TRunFileError(AfterNumber, "nothing may follow the end line", std::string(After));
+    }
 }
 
 // Every line the writer writes ends in a line end, so a last line without one was cut off (a
@@ -477,12 +501,12 @@ std::string WriteRunFile(const TRunRecord& Run) {
     for (const TRunEvent& Event : Run.Events) {
         WriteEvent(Out, Event);
     }
-    return Out;
+    return Out + "end " + std::to_string(Run.Events.size()) + "\n";
 }
 
 TRunRecord ReadRunFile(std::string_view Text) {
     TLines Lines(Text);
-    ReadFormatLine(Lines);
+    const int Version = ReadFormatLine(Lines);
     RefuseCutLastLine(Text);
     TRunRecord Run;
     constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
@@ -505,11 +529,20 @@ TRunRecord ReadRunFile(std::string_view Text) {
     size_t Number = 0;
     size_t NextKnob = 0;
     while (Lines.Next(Line, Number)) {
+        if (Version >= 2 && TLineReader(Line, Number).Word() == "end") {
+            ReadEndLine(Lines, Line, Number, Run.Events.size());
+            return Run;
+        }
         if (Run.Events.empty() && ReadKnob(Line, Number, NextKnob, Run.Knobs)) {
             continue;
         }
         const int64_t Previous = Run.Events.empty() ? 1 : Run.Events.back().Cycle;
         Run.Events.push_back(ReadEvent(Line, Number, Previous));
+    }
+    if (Version >= 2) {
+        throw TRunFileError(Number,
+                            "the file ends here; expected end N, the count of events (the "
+                            "file was cut short)");
     }
     return Run;
 }

@@ -82,8 +82,8 @@ TEST_F(ReplayPlan, ABadFileIsOneMessageNamingFileAndLine) {
     };
     const TCase Cases[] = {
         {"kelvor-run 9\n",
-         ", line 1: a run file of another version; this program reads version "
-         "1, not 'kelvor-run 9'"},
+         ", line 1: a run file of another version; this program reads versions "
+         "1 and 2, not 'kelvor-run 9'"},
         {"kelvor-run 1\nseed x\n",
          ", line 2: the seed must be a whole number from 0 to "
          "4294967295, not 'x'"},

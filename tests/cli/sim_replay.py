@@ -89,7 +89,7 @@ class Replay(unittest.TestCase):
     def test_a_bad_file_is_one_line_naming_the_line(self):
         head = RUN.split("3 target")[0]
         cases = {
-            "header": ("kelvor-run 2\n", 1),
+            "header": ("kelvor-run 3\n", 1),
             "not a run": ("cycle,population\n0,1\n", 1),
             "seed": ("kelvor-run 1\nseed -5\n", 2),
             "cycle": (head + "3 plague\nthree plague\n", 9),

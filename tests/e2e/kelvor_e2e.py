@@ -255,7 +255,7 @@ class RealProgram(unittest.TestCase):
                 program.desktop.run("xdotool", "key", "Return")
                 wait_for(lambda: os.path.exists(saved), 10, "the run to be saved")
                 with open(saved, encoding="utf-8") as run:
-                    self.assertEqual(run.readline().strip(), "kelvor-run 1")
+                    self.assertEqual(run.readline().strip(), "kelvor-run 2")
 
         with Desktop() as desktop:
             self.session(desktop, inspect_chart_save)

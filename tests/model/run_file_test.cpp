@@ -59,7 +59,7 @@ TRunRecord SampleRun() {
 // The format as other programs and people read it: a change here breaks files already saved.
 TEST(RunFile, IsWrittenInTheDocumentedForm) {
     EXPECT_EQ(WriteRunFile(SampleRun()),
-              "kelvor-run 1\n"
+              "kelvor-run 2\n"
               "# replay with: kelvor-sim --replay FILE\n"
               "seed 2024\n"
               "cycles 250\n"
@@ -71,7 +71,8 @@ TEST(RunFile, IsWrittenInTheDocumentedForm) {
               "15 food \"12\"\n"
               "20 plague\n"
               "31 tank 500x0\n"
-              "260 target \"tab\\there \\\"quoted\\\" back\\\\slash\"\n");
+              "260 target \"tab\\there \\\"quoted\\\" back\\\\slash\"\n"
+              "end 6\n");
     ExpectSameRun(ReadRunFile(WriteRunFile(SampleRun())), SampleRun());
 }
 
@@ -110,7 +111,7 @@ TEST(RunFile, EveryTextRoundTripsOnOneLine) {
         for (const char C : File) {
             Lines += C == '\n';
         }
-        EXPECT_EQ(Lines, 7 + Run.Events.size()) << Text.substr(0, 40);
+        EXPECT_EQ(Lines, 8 + Run.Events.size()) << Text.substr(0, 40);
         for (const char* Break : {"\r", "\x0B", "\x0C", "\x1C", "\x1D", "\x1E", "\xC2\x85",
                                   "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
             EXPECT_EQ(File.find(Break), std::string::npos) << Text.substr(0, 40);
@@ -172,6 +173,7 @@ TEST(RunFile, KeepsTheKnobsThatAreNotTheProgramsOwn) {
 TEST(RunFile, NamesTheLineOfTheFirstProblem) {
     const std::string Head =
         "kelvor-run 1\nseed 1\ncycles 10\ntarget \"x\"\nfood \"80\"\ntank 10x10\n";
+    const std::string Head2 = "kelvor-run 2" + Head.substr(Head.find('\n'));
     struct TCase {
         std::string File;
         size_t Line;
@@ -180,7 +182,7 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
     };
     const TCase Cases[] = {
         {"", 1, "empty", ""},
-        {"kelvor-run 2\nseed 1\n", 1, "version", "kelvor-run 2"},
+        {"kelvor-run 3\nseed 1\n", 1, "version", "kelvor-run 3"},
         {"kelvor-run\n", 1, "not a Kelvor run file", "kelvor-run"},
         {"kelvor-run 1 extra\n", 1, "end of the line", "extra"},
         {"seed 1\n", 1, "not a Kelvor run file", "seed 1"},
@@ -218,6 +220,10 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
         {Head + "5 tank\n", 7, "WIDTHxHEIGHT", ""},
         {Head + "5 target \"ab\\\n", 7, "cut off", "\\"},
         {Head + "5 tank 643x3", 7, "no line end", "5 tank 643x3"},
+        {Head2 + "5 plague\n", 8, "expected end N", ""},
+        {Head2 + "5 plague\nend 2\n", 8, "counts 2 events, but the file holds 1", "end 2"},
+        {Head2 + "end 0\n5 plague\n", 8, "nothing may follow", "5 plague"},
+        {Head2 + "end -1\n", 7, "the count of events", "-1"},
         {"kelvor-run 1\nseed 1", 2, "no line end", "seed 1"},
         {"kelvor-run 1\nseed 1\r", 2, "no line end", "seed 1\r"},
         {Head + "5 target \"ab\\x4\"\n", 7, "two hex digits", "\\x4\""},
@@ -247,7 +253,7 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
     }
 }
 
-TEST(RunFile, RefusesEveryPrefixCutInsideALine) {
+TEST(RunFile, RefusesEveryPrefixOfAWrittenRun) {
     TRunRecord Run;
     Run.Seed = 77;
     Run.Cycles = 40;
@@ -258,13 +264,12 @@ TEST(RunFile, RefusesEveryPrefixCutInsideALine) {
                   {31, TRunEvent::EKind::Tank, "", 500, 300}};
     const std::string Whole = WriteRunFile(Run);
     ASSERT_TRUE(Whole.ends_with('\n'));
-    for (size_t Length = 1; Length < Whole.size(); ++Length) {
-        const std::string Prefix = Whole.substr(0, Length);
-        if (Prefix.ends_with('\n')) {
-            continue;  // cut between lines: a shorter run, but whole lines
-        }
-        EXPECT_THROW(ReadRunFile(Prefix), TRunFileError) << Prefix;
+    // Cut inside a line, the line has no end; cut between lines, the end line is missing.
+    for (size_t Length = 0; Length < Whole.size(); ++Length) {
+        EXPECT_THROW(ReadRunFile(Whole.substr(0, Length)), TRunFileError)
+            << Whole.substr(0, Length);
     }
+    EXPECT_EQ(ReadRunFile(Whole).Events.size(), 3u);
 }
 
 TEST(RunRecorder, KeepsTheStartTheEventsAndTheTanksChanges) {
