@@ -237,9 +237,11 @@ class Signals(unittest.TestCase):
             with open(chart, "w") as file:
                 file.write("an earlier chart\n")
             for signum in (signal.SIGTERM, signal.SIGKILL):
-                with Started([SIM, *FOREVER, "--plot", chart], stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE) as process:
-                    process.stdout.readline()
+                # Into a file, not a pipe nobody reads, which would hold the last write.
+                with tempfile.TemporaryFile() as out, \
+                        Started([SIM, *FOREVER, "--plot", chart], stdout=out) as process:
+                    while os.fstat(out.fileno()).st_size == 0 and process.poll() is None:
+                        time.sleep(0.02)
                     process.send_signal(signum)
                     self.assertEqual(process.wait(timeout=60), -signum)
                 with open(chart) as file:
