@@ -183,7 +183,7 @@ sim::TOptionTable MakeSweepOptionTable() {
          .Value = "FILE",
          .Help = "write each run's and each condition's summary to FILE, in csv or jsonl as "
                  "its extension says (.csv, .jsonl); for the medians it keeps each run's "
-                 "final values, 40 bytes a run",
+                 "final values and its cycle, up to 56 bytes a run",
          .Hint = {.Kind = EKind::Files, .Extensions = "csv|jsonl"}},
         {.Name = "--plot",
          .Value = "FILE.svg",
