@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "unwritten_array.h"
+
 namespace kelvor {
 
 void TDrawAhead::Prepare(const TTwister& From, size_t Total) {
+#if KELVOR_THREADS
     if (Maker.joinable()) {
         Maker.join();
     }
+#endif
     // What the last block made and nobody took goes first; the generator goes on after it.
     const size_t Carried = Count - Taken;
     if (Handed) {
@@ -21,7 +25,7 @@ void TDrawAhead::Prepare(const TTwister& From, size_t Total) {
         // the last one's pages may stay in the heap. Pages beyond what the cycles take are
         // never written, and so never resident.
         const size_t Grown = std::max(Wanted, 2 * Room);
-        auto Bigger = std::make_unique_for_overwrite<uint32_t[]>(Grown);
+        auto Bigger = UnwrittenArray<uint32_t>(Grown);
         std::copy_n(Block.get() + Taken, Carried, Bigger.get());
         Block = std::move(Bigger);
         Room = Grown;
@@ -33,27 +37,35 @@ void TDrawAhead::Prepare(const TTwister& From, size_t Total) {
     Ready = Carried;
     Made.store(Carried, std::memory_order_relaxed);
     Handed = false;
-    Maker = std::jthread([this, Carried] {
-        constexpr size_t kBatch = 4096;
-        for (size_t I = Carried; I < Count; ++I) {
-            Block[I] = static_cast<uint32_t>(Engine());
-            if ((I + 1) % kBatch == 0) {
-                Made.store(I + 1, std::memory_order_release);
-                Made.notify_one();
-            }
+#if KELVOR_THREADS
+    Maker = std::jthread([this, Carried] { MakeBlock(Carried); });
+#else
+    MakeBlock(Carried);
+#endif
+}
+
+void TDrawAhead::MakeBlock(size_t From) {
+    constexpr size_t kBatch = 4096;
+    for (size_t I = From; I < Count; ++I) {
+        Block[I] = static_cast<uint32_t>(Engine());
+        if ((I + 1) % kBatch == 0) {
+            Made.store(I + 1, std::memory_order_release);
+            Made.notify_one();
         }
-        Made.store(Count, std::memory_order_release);
-        Made.notify_one();
-    });
+    }
+    Made.store(Count, std::memory_order_release);
+    Made.notify_one();
 }
 
 void TDrawAhead::Finish(TTwister& To) {
     if (Handed) {
         return;
     }
+#if KELVOR_THREADS
     if (Maker.joinable()) {
         Maker.join();
     }
+#endif
     To = Engine;
     Handed = true;
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#if KELVOR_THREADS
 #include <thread>
+#endif
 
 #include "twister.h"
 
@@ -15,7 +17,7 @@ namespace kelvor {
 // work, and handed out in the generator's order. At a million critters a cycle takes three
 // million outputs, and making them is a fifth of its work; made in the time between two ticks
 // of the window's clock, the cycle only reads them. One thread takes the block while one other
-// makes it.
+// makes it. A build without threads makes the block at once, in Prepare.
 class TDrawAhead {
 public:
     TDrawAhead() = default;
@@ -43,6 +45,8 @@ public:
 
 private:
     void WaitForMore();
+    // The block's outputs from From on, in order.
+    void MakeBlock(size_t From);
 
     std::unique_ptr<uint32_t[]> Block;
     size_t Room = 0;
@@ -52,7 +56,9 @@ private:
     std::atomic<size_t> Made{0};
     TTwister Engine;     // the maker's, from where the block's fresh outputs start
     bool Handed = true;  // whether Engine went back to the caller
+#if KELVOR_THREADS
     std::jthread Maker;
+#endif
 };
 
 }  // namespace kelvor

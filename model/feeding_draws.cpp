@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "unwritten_array.h"
+
 namespace kelvor {
 
 void TFeedingDraws::MakeRoom(size_t Count) {
@@ -14,8 +16,8 @@ void TFeedingDraws::MakeRoom(size_t Count) {
     Room = Count + Count / 8;
     LuckOutputs.reset();
     Steps.reset();
-    LuckOutputs = std::make_unique_for_overwrite<uint32_t[]>(Room);
-    Steps = std::make_unique_for_overwrite<uint8_t[]>(Room);
+    LuckOutputs = UnwrittenArray<uint32_t>(Room);
+    Steps = UnwrittenArray<uint8_t>(Room);
 }
 
 void TFeedingDraws::Take(TRandom& Random, size_t Count) {

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <exception>
+#include <cstdint>
 #include <functional>
+
+#if KELVOR_THREADS
+#include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
+#endif
 
 namespace kelvor {
 
@@ -17,7 +21,8 @@ unsigned UsableCores();
 // Threads that run the pieces of one job side by side, for work whose pieces are independent
 // and whose results do not depend on who runs which: scoring a critter is a pure function of
 // its genome and the target. The caller's own thread takes part, so one worker means no
-// threads at all.
+// threads at all. A build without threads (KELVOR_THREADS off, as for a web page, which has no
+// threads of its own) runs every job on the caller's thread, with the same results.
 class TWorkers {
 public:
     // Every core when Count is 0.
@@ -26,7 +31,15 @@ public:
     TWorkers(const TWorkers&) = delete;
     TWorkers& operator=(const TWorkers&) = delete;
 
-    unsigned Count() const { return static_cast<unsigned>(Threads.size()) + 1; }
+#if KELVOR_THREADS
+    unsigned Count() const {
+        return static_cast<unsigned>(Threads.size()) + 1;
+    }
+#else
+    unsigned Count() const {
+        return 1;
+    }
+#endif
 
     using TPiece = std::function<void(size_t Begin, size_t End)>;
     // Runs Piece over [0, Size) cut into pieces of about MinPiece or more, and returns once
@@ -34,6 +47,7 @@ public:
     // caller.
     void ForEachPiece(size_t Size, size_t MinPiece, const TPiece& Piece);
 
+#if KELVOR_THREADS
 private:
     void Serve();
     void RunPieces();
@@ -51,6 +65,7 @@ private:
     uint64_t Generation = 0;
     bool Stopping = false;
     std::exception_ptr Failure;
+#endif
 };
 
 }  // namespace kelvor

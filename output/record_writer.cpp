@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "model/real_chars.h"
+
 namespace kelvor::sim {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr size_t kLongestReal = 64;
 // RealText into Text, which holds kLongestReal; returns the length. A dump writes millions of
 // these, so the text is mended in place rather than through strings.
 size_t RealChars(double Value, char* Text) {
-    const auto Result = std::to_chars(Text, Text + kLongestReal - 2, Value);
+    const auto Result = RealToChars(Text, Text + kLongestReal - 2, Value);
     const auto Length = static_cast<size_t>(Result.ptr - Text);
     const std::string_view Shortest(Text, Length);
     // Infinities and NaN have no decimal form to mend.

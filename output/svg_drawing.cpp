@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "model/real_chars.h"
 #include "svg_text_metrics.h"
 
 namespace kelvor::sim {
@@ -43,8 +44,7 @@ std::string XmlText(std::string_view Latin1) {
 
 std::string SvgNumber(double Value) {
     char Text[64];
-    const auto [End, Error] =
-        std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::fixed, 1);
+    const auto [End, Error] = RealToCharsFixed(Text, Text + sizeof Text, Value, 1);
     return Error == std::errc() ? std::string(Text, End) : "0";
 }
 
@@ -123,7 +123,7 @@ std::string StrokeAttributes(const TStroke& Stroke) {
 // A fraction such as an opacity, which one decimal would round off.
 std::string Shortest(double Value) {
     char Text[64];
-    const auto [End, Error] = std::to_chars(Text, Text + sizeof Text, Value);
+    const auto [End, Error] = RealToChars(Text, Text + sizeof Text, Value);
     return Error == std::errc() ? std::string(Text, End) : "0";
 }
 

@@ -1,0 +1,172 @@
+#include "real_chars.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace kelvor {
+namespace {
+
+std::to_chars_result CopyOut(char* First, char* Last, const std::string& Text) {
+    if (Text.size() > static_cast<size_t>(Last - First)) {
+        return {Last, std::errc::value_too_large};
+    }
+    std::memcpy(First, Text.data(), Text.size());
+    return {First + Text.size(), std::errc()};
+}
+
+// A positive finite value as Digits (no zeros at the end) times ten to the power of Exponent
+// minus the number of digits after the first: 2.5e-07 is "25" and -7.
+struct TDecimal {
+    std::string Digits;
+    int Exponent = 0;
+};
+
+// Digits of D.DDDe+XX, as printf writes it.
+TDecimal ReadScientific(const char* Text) {
+    TDecimal D;
+    const char* P = Text;
+    for (; *P != 'e'; ++P) {
+        if (*P != '.') {
+            D.Digits += *P;
+        }
+    }
+    D.Exponent = std::atoi(P + 1);
+    while (D.Digits.size() > 1 && D.Digits.back() == '0') {
+        D.Digits.pop_back();
+    }
+    return D;
+}
+
+std::string ScientificText(const TDecimal& D) {
+    char Text[48];
+    std::snprintf(Text, sizeof Text, "%c%s%se%c%02d", D.Digits[0], D.Digits.size() > 1 ? "." : "",
+                  D.Digits.c_str() + 1, D.Exponent < 0 ? '-' : '+', std::abs(D.Exponent));
+    return Text;
+}
+
+bool ReadsBackAs(const std::string& Text, double Value) {
+    return std::strtod(Text.c_str(), nullptr) == Value;
+}
+
+// The candidate of Precision + 1 digits one unit in the last place beside Text (D.DDDe+XX),
+// up or down: where the value is a power of two, the doubles around it are closer below than
+// above, and the nearest decimal of a length may miss while its neighbour reads back.
+std::string Neighbour(const char* Text, int Precision, int Step) {
+    TDecimal D;
+    const char* P = Text;
+    for (; *P != 'e'; ++P) {
+        if (*P != '.') {
+            D.Digits += *P;
+        }
+    }
+    D.Exponent = std::atoi(P + 1);
+    uint64_t Mantissa = std::strtoull(D.Digits.c_str(), nullptr, 10);
+    Mantissa = Step > 0 ? Mantissa + 1 : Mantissa - 1;
+    std::string Digits = std::to_string(Mantissa);
+    if (Digits.size() > static_cast<size_t>(Precision) + 1) {
+        Digits.pop_back();
+        ++D.Exponent;
+    } else if (Digits.size() < static_cast<size_t>(Precision) + 1) {
+        Digits += '0';
+        --D.Exponent;
+    }
+    D.Digits = Digits;
+    return ScientificText(D);
+}
+
+TDecimal ShortestDecimal(double Value) {
+    char Text[48];
+    for (int Precision = 0; Precision < 17; ++Precision) {
+        std::snprintf(Text, sizeof Text, "%.*e", Precision, Value);
+        if (ReadsBackAs(Text, Value)) {
+            return ReadScientific(Text);
+        }
+        for (const int Step : {1, -1}) {
+            const std::string Other = Neighbour(Text, Precision, Step);
+            if (ReadsBackAs(Other, Value)) {
+                return ReadScientific(Other.c_str());
+            }
+        }
+    }
+    std::snprintf(Text, sizeof Text, "%.16e", Value);
+    return ReadScientific(Text);
+}
+
+// A whole number is written with every digit of its exact value, as printf's %f does, not
+// with the shortest digits padded with zeros.
+std::string FixedText(const TDecimal& D, double Value) {
+    const int Count = static_cast<int>(D.Digits.size());
+    if (D.Exponent >= Count - 1) {
+        const int Length = std::snprintf(nullptr, 0, "%.0f", Value);
+        std::string Text(static_cast<size_t>(Length) + 1, '\0');
+        std::snprintf(Text.data(), Text.size(), "%.0f", Value);
+        Text.pop_back();
+        return Text;
+    }
+    if (D.Exponent >= 0) {
+        const auto Whole = static_cast<size_t>(D.Exponent + 1);
+        return D.Digits.substr(0, Whole) + "." + D.Digits.substr(Whole);
+    }
+    return "0." + std::string(static_cast<size_t>(-D.Exponent - 1), '0') + D.Digits;
+}
+
+}  // namespace
+
+std::to_chars_result RealToCharsByPrintf(char* First, char* Last, double Value) {
+    const std::string Sign = std::signbit(Value) ? "-" : "";
+    if (std::isnan(Value)) {
+        return CopyOut(First, Last, Sign + "nan");
+    }
+    if (std::isinf(Value)) {
+        return CopyOut(First, Last, Sign + "inf");
+    }
+    if (Value == 0) {
+        return CopyOut(First, Last, Sign + "0");
+    }
+    const TDecimal D = ShortestDecimal(std::fabs(Value));
+    const std::string Fixed = FixedText(D, std::fabs(Value));
+    const std::string Scientific = ScientificText(D);
+    // The shorter form, fixed point where both are as long, as std::to_chars chooses.
+    return CopyOut(First, Last, Sign + (Scientific.size() < Fixed.size() ? Scientific : Fixed));
+}
+
+std::to_chars_result RealToCharsFixedByPrintf(char* First, char* Last, double Value,
+                                              int Precision) {
+    if (!std::isfinite(Value)) {
+        return RealToCharsByPrintf(First, Last, Value);
+    }
+    const int Length = std::snprintf(nullptr, 0, "%.*f", Precision, Value);
+    std::string Text(static_cast<size_t>(Length) + 1, '\0');
+    std::snprintf(Text.data(), Text.size(), "%.*f", Precision, Value);
+    Text.pop_back();
+    return CopyOut(First, Last, Text);
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+
+std::to_chars_result RealToChars(char* First, char* Last, double Value) {
+    return std::to_chars(First, Last, Value);
+}
+
+std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int Precision) {
+    return std::to_chars(First, Last, Value, std::chars_format::fixed, Precision);
+}
+
+#else
+
+std::to_chars_result RealToChars(char* First, char* Last, double Value) {
+    return RealToCharsByPrintf(First, Last, Value);
+}
+
+std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int Precision) {
+    return RealToCharsFixedByPrintf(First, Last, Value, Precision);
+}
+
+#endif
+
+}  // namespace kelvor

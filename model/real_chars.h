@@ -1,0 +1,19 @@
+#pragma once
+
+#include <charconv>
+
+namespace kelvor {
+
+// std::to_chars for a double, shortest round-trip form and fixed point with a precision, where
+// the standard library has them, and the same bytes from the C library's exactly rounded printf
+// and strtod where it lacks them (emscripten's libc++). Every run's output goes through these,
+// so a seed gives the same bytes on the desktop and in a web page.
+std::to_chars_result RealToChars(char* First, char* Last, double Value);
+std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int Precision);
+
+// The C library's way, whatever the standard library has: what a test holds against
+// std::to_chars.
+std::to_chars_result RealToCharsByPrintf(char* First, char* Last, double Value);
+std::to_chars_result RealToCharsFixedByPrintf(char* First, char* Last, double Value, int Precision);
+
+}  // namespace kelvor

@@ -1,0 +1,111 @@
+#include "model/real_chars.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kelvor {
+namespace {
+
+std::string Standard(double Value) {
+    char Text[64];
+    const auto Result = std::to_chars(Text, Text + sizeof Text, Value);
+    return std::string(Text, Result.ptr);
+}
+
+std::string StandardFixed(double Value, int Precision) {
+    char Text[400];
+    const auto Result =
+        std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::fixed, Precision);
+    return std::string(Text, Result.ptr);
+}
+
+std::string ByPrintf(double Value) {
+    char Text[64];
+    const auto Result = RealToCharsByPrintf(Text, Text + sizeof Text, Value);
+    EXPECT_EQ(Result.ec, std::errc());
+    return std::string(Text, Result.ptr);
+}
+
+std::string ByPrintfFixed(double Value, int Precision) {
+    char Text[400];
+    const auto Result = RealToCharsFixedByPrintf(Text, Text + sizeof Text, Value, Precision);
+    EXPECT_EQ(Result.ec, std::errc());
+    return std::string(Text, Result.ptr);
+}
+
+// The values a run writes (energies, fitness, averages: sums of a few terms and quotients),
+// the awkward ones (powers of two, where the doubles below lie closer than those above;
+// subnormals; the extremes; values at the switch between fixed and scientific), and random
+// bit patterns over the whole range.
+std::vector<double> Values() {
+    std::vector<double> V = {0.0,
+                             -0.0,
+                             1.0,
+                             0.1,
+                             2.5,
+                             -7.25,
+                             1e-5,
+                             1e-4,
+                             123456.0,
+                             1e15,
+                             1e16,
+                             1e17,
+                             1e21,
+                             1e22,
+                             1e23,
+                             9007199254740993.0,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (int E = -1074; E <= 1023; ++E) {
+        V.push_back(std::ldexp(1.0, E));
+    }
+    std::mt19937_64 Bits(20261225);
+    for (int I = 0; I < 30000; ++I) {
+        const double X = std::bit_cast<double>(Bits());
+        if (std::isfinite(X)) {
+            V.push_back(X);
+        }
+    }
+    std::mt19937 Runs(7);
+    std::uniform_int_distribution<int> Small(-2000, 2000);
+    for (int I = 0; I < 30000; ++I) {
+        V.push_back(Small(Runs) / 100.0 + Small(Runs) / 7.0 - 2.5 * (Small(Runs) % 3));
+    }
+    return V;
+}
+
+TEST(RealToChars, ByPrintfWritesWhatTheStandardLibraryWrites) {
+    size_t Differences = 0;
+    for (const double X : Values()) {
+        if (ByPrintf(X) != Standard(X) && ++Differences <= 5) {
+            ADD_FAILURE() << "shortest form of " << Standard(X) << ": " << ByPrintf(X);
+        }
+        for (const int Precision : {1, 2}) {
+            if (ByPrintfFixed(X, Precision) != StandardFixed(X, Precision) && ++Differences <= 5) {
+                ADD_FAILURE() << "fixed form (" << Precision << ") of " << Standard(X) << ": "
+                              << ByPrintfFixed(X, Precision);
+            }
+        }
+    }
+    EXPECT_EQ(Differences, 0u);
+}
+
+TEST(RealToChars, RefusesARoomTooSmall) {
+    char Text[4];
+    EXPECT_EQ(RealToCharsByPrintf(Text, Text + sizeof Text, 0.125).ec, std::errc::value_too_large);
+    EXPECT_EQ(RealToCharsFixedByPrintf(Text, Text + sizeof Text, 12.5, 2).ec,
+              std::errc::value_too_large);
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -1,0 +1,76 @@
+#include "web/visible_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/fixed_metrics_tank.h"
+#include "model/simulation.h"
+
+namespace kelvor::web {
+namespace {
+
+// Which label each pixel shows when every label is drawn oldest first: -1 for the bare tank.
+std::vector<int64_t> Picture(const TPop& Pop, int32_t Width, int32_t Height) {
+    std::vector<int64_t> Shown(static_cast<size_t>(Width) * static_cast<size_t>(Height), -1);
+    const auto All = Pop.All();
+    for (size_t I = 0; I < All.size(); ++I) {
+        const TCritterLabel& L = All[I].Label;
+        for (int32_t Y = std::max(0, L.Top); Y < std::min(Height, L.Top + L.Height); ++Y) {
+            for (int32_t X = std::max(0, L.Left); X < std::min(Width, L.Left + L.Width); ++X) {
+                Shown[static_cast<size_t>(Y) * static_cast<size_t>(Width) +
+                      static_cast<size_t>(X)] = static_cast<int64_t>(I);
+            }
+        }
+    }
+    return Shown;
+}
+
+struct TCase {
+    std::string Food;
+    int Cycles;
+    int32_t Width, Height;  // the tank the picture is taken of
+};
+
+// A crowded tank, a sparse one, and pictures of a tank shrunk and grown after the critters
+// spread: labels cut by the edge, and labels wholly outside it.
+class VisibleLabels : public testing::TestWithParam<TCase> {};
+
+TEST_P(VisibleLabels, KeepsEveryLabelThePictureShowsAndFewOthers) {
+    const TCase& C = GetParam();
+    TFixedMetricsTank Tank;
+    TSimulation Sim(42);
+    Sim.AttachTank(Tank);
+    Sim.ChangeFoodText(C.Food);
+    Sim.AddSeedCritter();
+    for (int I = 0; I < C.Cycles; ++I) {
+        Sim.Tick();
+    }
+    TVisibleLabels Visible;
+    const auto Kept = Visible.Select(Sim.Pop(), C.Width, C.Height);
+    ASSERT_TRUE(std::is_sorted(Kept.begin(), Kept.end()));
+    const std::set<uint32_t> KeptSet(Kept.begin(), Kept.end());
+    std::set<uint32_t> Shown;
+    for (const int64_t I : Picture(Sim.Pop(), C.Width, C.Height)) {
+        if (I >= 0) {
+            Shown.insert(static_cast<uint32_t>(I));
+        }
+    }
+    for (const uint32_t I : Shown) {
+        EXPECT_TRUE(KeptSet.count(I)) << "label " << I << " shows but was left out";
+    }
+    // Kept but hidden: only labels whose open cells newer ones cover in slivers.
+    EXPECT_LE(Kept.size(), Shown.size() + Shown.size() / 2 + 8) << Sim.Pop().Count() << " critters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tanks, VisibleLabels,
+                         testing::Values(TCase{"3000", 200, 643, 344}, TCase{"80", 150, 643, 344},
+                                         TCase{"3000", 200, 300, 200},
+                                         TCase{"3000", 200, 900, 500}));
+
+}  // namespace
+}  // namespace kelvor::web

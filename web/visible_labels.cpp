@@ -1,0 +1,70 @@
+#include "visible_labels.h"
+
+#include <algorithm>
+
+namespace kelvor::web {
+
+std::span<const uint32_t> TVisibleLabels::Select(const TPop& Pop, int32_t Width, int32_t Height) {
+    Kept.clear();
+    if (Width <= 0 || Height <= 0) {
+        return Kept;
+    }
+    const int32_t Cell = 1 << kCellShift;
+    Columns = (Width + Cell - 1) >> kCellShift;
+    Rows = (Height + Cell - 1) >> kCellShift;
+    Closed.assign(static_cast<size_t>(Columns) * static_cast<size_t>(Rows), 0);
+    OpenCells = Closed.size();
+
+    const std::span<const TCritter> All = Pop.All();
+    for (size_t I = All.size(); I-- > 0 && OpenCells > 0;) {
+        const TCritterLabel& L = All[I].Label;
+        // In 64 bits: a label may lie anywhere a 32-bit position takes it.
+        const auto Clip = [](int64_t V, int32_t Size) {
+            return static_cast<int32_t>(std::clamp<int64_t>(V, 0, Size));
+        };
+        const int32_t X0 = Clip(L.Left, Width);
+        const int32_t Y0 = Clip(L.Top, Height);
+        const int32_t X1 = Clip(int64_t{L.Left} + L.Width, Width);
+        const int32_t Y1 = Clip(int64_t{L.Top} + L.Height, Height);
+        if (X0 >= X1 || Y0 >= Y1) {
+            continue;
+        }
+        const TCells Touched{X0 >> kCellShift, Y0 >> kCellShift, ((X1 - 1) >> kCellShift) + 1,
+                             ((Y1 - 1) >> kCellShift) + 1};
+        if (!AnyOpen(Touched)) {
+            continue;
+        }
+        Kept.push_back(static_cast<uint32_t>(I));
+        // A cell the tank's edge cuts is covered once the label reaches the edge.
+        const TCells Covered{(X0 + Cell - 1) >> kCellShift, (Y0 + Cell - 1) >> kCellShift,
+                             X1 == Width ? Columns : X1 >> kCellShift,
+                             Y1 == Height ? Rows : Y1 >> kCellShift};
+        Close(Covered);
+    }
+    std::reverse(Kept.begin(), Kept.end());
+    return Kept;
+}
+
+bool TVisibleLabels::AnyOpen(const TCells& Touched) const {
+    for (int32_t Y = Touched.Y0; Y < Touched.Y1; ++Y) {
+        const uint8_t* Row = Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(Columns);
+        for (int32_t X = Touched.X0; X < Touched.X1; ++X) {
+            if (Row[X] == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TVisibleLabels::Close(const TCells& Covered) {
+    for (int32_t Y = Covered.Y0; Y < Covered.Y1; ++Y) {
+        uint8_t* Row = Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(Columns);
+        for (int32_t X = Covered.X0; X < Covered.X1; ++X) {
+            OpenCells -= Row[X] == 0;
+            Row[X] = 1;
+        }
+    }
+}
+
+}  // namespace kelvor::web
