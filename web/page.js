@@ -74,12 +74,16 @@
   class Page {
     constructor(kelvor) {
       this.kelvor = kelvor;
+      // A link may set the start: ?seed=, ?target=, ?food=, ?speed= (0: as fast as it goes).
+      if (params.has("target")) $("target").value = params.get("target");
+      if (params.has("food")) $("food").value = params.get("food");
+      if ([...$("speed").options].some((o) => o.value === params.get("speed"))) $("speed").value = params.get("speed");
       this.tank = $("tank");
       this.context = this.tank.getContext("2d", { alpha: false });
       this.chart = new KelvorChart($("chart"));
       this.colours = new Map();
       this.paused = false;
-      this.speed = 1;
+      this.speed = Number($("speed").value);
       this.lastTick = performance.now();
       this.dirty = true;
       this.start(readSeed(params.get("seed") ?? "") ?? seedFromClock());
@@ -221,6 +225,10 @@
         at += length;
       }
       this.chart.draw();
+      if (!this.drawnOnce) {
+        this.drawnOnce = true;
+        performance.mark("kelvor-tank-drawn");
+      }
     }
 
     showReadouts() {
@@ -294,6 +302,11 @@
   }
 
   applyTexts();
+  // Kept by a service worker, the page opens again offline; browsers allow one over https and
+  // on this machine's own addresses only, and never for a page opened as a file.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("offline.js").catch(() => {});
+  }
   $("status").textContent = say("loading");
   KelvorModule().then((kelvor) => {
     $("status").textContent = "";

@@ -4,8 +4,9 @@
 # binaries (no MPI for the desktop program, no Qt for the sweep); the description given once;
 # lintian with no error or warning; exactly the files it should hold; the hardening of its
 # programs and their stripping; the machine-readable copyright file against LICENSE; the
-# changelog against the package and the metainfo; that the manual pages are the build's; and
-# that the kelvor-sim and kelvor-sweep inside run to the same bytes as the build's own.
+# changelog against the package and the metainfo; that the manual pages are the build's; that
+# the web page's zip beside them holds kelvor's page; and that the kelvor-sim and kelvor-sweep
+# inside run to the same bytes as the build's own.
 #   debian_package.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -19,6 +20,14 @@ arch=$(dpkg --print-architecture)
     || fail "packages made: $(cd "$work" && ls -- *.deb)"
 maintainer=
 
+# The web page as a zip beside the packages, in one folder, the very page kelvor holds.
+zip=$work/kelvor-web-$version.zip
+[[ -f $zip ]] || fail "no kelvor-web-$version.zip beside the packages"
+python3 -m zipfile -l "$zip" | awk 'NR > 1 && $1 !~ /\/$/ {print $1}' | LC_ALL=C sort >"$work/zipped"
+dpkg-deb -c "$work/kelvor_${version}_$arch.deb" | awk '{print $6}' \
+    | sed -n 's|^\./usr/share/kelvor/web/\(..*[^/]\)$|kelvor-web-'"$version"'/\1|p' | LC_ALL=C sort >"$work/packaged"
+diff "$work/packaged" "$work/zipped" >&2 || fail "the zip's page is not the package's"
+
 # What each package holds, every file: the desktop program and kelvor-sim in kelvor, the sweep
 # in kelvor-sweep, each with its manual pages, completion, copyright file and changelog.
 kelvor_files="./usr/bin/kelvor ./usr/bin/kelvor-sim
@@ -29,7 +38,10 @@ kelvor_files="./usr/bin/kelvor ./usr/bin/kelvor-sim
 ./usr/share/icons/hicolor/24x24/apps/org.kelvor.Kelvor.png
 ./usr/share/icons/hicolor/scalable/apps/org.kelvor.Kelvor.svg
 ./usr/share/man/man1/kelvor-sim.1.gz ./usr/share/man/man1/kelvor.1.gz
-./usr/share/metainfo/org.kelvor.Kelvor.metainfo.xml"
+./usr/share/metainfo/org.kelvor.Kelvor.metainfo.xml
+./usr/share/kelvor/web/chart.js ./usr/share/kelvor/web/index.html ./usr/share/kelvor/web/kelvor.js
+./usr/share/kelvor/web/kelvor.wasm ./usr/share/kelvor/web/offline.js ./usr/share/kelvor/web/page.css
+./usr/share/kelvor/web/page.js ./usr/share/kelvor/web/translations.js"
 kelvor_sweep_files="./usr/bin/kelvor-sweep
 ./usr/share/bash-completion/completions/kelvor-sweep
 ./usr/share/doc/kelvor-sweep/changelog.gz ./usr/share/doc/kelvor-sweep/copyright

@@ -3,7 +3,7 @@
 // - ?seed=N&cycles=C&dump=1 shows exactly the header and the last cycle's rows of
 //   kelvor-sim --seed N --cycles C --dump;
 // - the running page loads nothing from elsewhere, pauses and steps from the keyboard one
-//   cycle at a time, and follows the browser's language;
+//   cycle at a time, follows the browser's language, and opens again offline;
 // - a run steered in the page and saved replays in kelvor-sim --replay to the same critters,
 //   and the page opens it again to the same state; a bad file is refused and the run kept;
 // - a screenshot of the running page, to look at.
@@ -169,6 +169,20 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   assert.equal(await page.evaluate(() => kelvorPage.openText("kelvor-run 1\nseed x\n", "bad.kelvor-run")), false);
   assert.match(await page.$eval("#status", (e) => e.textContent), /bad\.kelvor-run: line 2/);
   assert.equal(Number(await readout(page, "cycles")), end);
+});
+
+await check("once loaded, the page opens again and runs offline", async (page) => {
+  await page.goto(`${origin}/index.html?seed=4`);
+  await running(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  try {
+    await page.reload();
+    await running(page);
+    await page.waitForFunction(() => Number(document.getElementById("cycles").value) >= 3);
+  } finally {
+    await page.setOfflineMode(false);
+  }
 });
 
 await check("a screenshot of the running page", async (page) => {
