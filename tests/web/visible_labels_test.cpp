@@ -31,6 +31,7 @@ std::vector<int64_t> Picture(const TPop& Pop, int32_t Width, int32_t Height) {
 }
 
 struct TCase {
+    std::string Name;
     std::string Food;
     int Cycles;
     int32_t Width, Height;  // the tank the picture is taken of
@@ -68,9 +69,11 @@ TEST_P(VisibleLabels, KeepsEveryLabelThePictureShowsAndFewOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tanks, VisibleLabels,
-                         testing::Values(TCase{"3000", 200, 643, 344}, TCase{"80", 150, 643, 344},
-                                         TCase{"3000", 200, 300, 200},
-                                         TCase{"3000", 200, 900, 500}));
+                         testing::Values(TCase{"Crowded", "3000", 200, 643, 344},
+                                         TCase{"Sparse", "80", 150, 643, 344},
+                                         TCase{"Shrunk", "3000", 200, 300, 200},
+                                         TCase{"Grown", "3000", 200, 900, 500}),
+                         [](const testing::TestParamInfo<TCase>& Info) { return Info.param.Name; });
 
 }  // namespace
 }  // namespace kelvor::web
