@@ -3,13 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "model/real_chars.h"
+
 namespace kelvor::sim {
 namespace {
 
 // A bound as a person writes it: 0, 1, 0.5.
 std::string BoundText(double Bound) {
     char Text[32];
-    const auto Result = std::to_chars(Text, Text + sizeof Text, Bound);
+    const auto Result = RealToChars(Text, Text + sizeof Text, Bound);
     return std::string(Text, Result.ptr);
 }
 
@@ -68,7 +70,7 @@ double ReadReal(std::string_view Text, double Min, double Max, std::string_view 
     // Plain decimal or exponent notation: from_chars reads no sign "+", and hexadecimal,
     // "inf" and "nan" are refused below.
     const bool Plain = !Text.empty() && Text.find_first_not_of("0123456789.-eE+") == Text.npos;
-    const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+    const auto [Stop, Error] = RealFromChars(Text.data(), End, Value);
     if (!Plain || Error != std::errc() || Stop != End || !std::isfinite(Value) || Value < Min ||
         (MinExcluded && Value == Min) || Value > Max) {
         throw TUsageError(std::string(What) + " must be a number " +

@@ -1,11 +1,13 @@
 #include "real_chars.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace kelvor {
@@ -147,6 +149,64 @@ std::to_chars_result RealToCharsFixedByPrintf(char* First, char* Last, double Va
     return CopyOut(First, Last, Text);
 }
 
+std::from_chars_result RealFromCharsByStrtod(const char* First, const char* Last, double& Value) {
+    // The longest start of the text in from_chars' form: a "-", digits with at most one point
+    // among them, then an exponent if one with digits follows; or inf, infinity or nan.
+    const char* P = First;
+    if (P != Last && *P == '-') {
+        ++P;
+    }
+    const auto IsDigit = [](char C) { return C >= '0' && C <= '9'; };
+    const auto StartsWithWord = [&](std::string_view Word) {
+        if (static_cast<size_t>(Last - P) < Word.size()) {
+            return false;
+        }
+        for (size_t I = 0; I < Word.size(); ++I) {
+            if ((P[I] | 0x20) != Word[I]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const char* End = P;
+    if (StartsWithWord("infinity")) {
+        End = P + 8;
+    } else if (StartsWithWord("inf") || StartsWithWord("nan")) {
+        End = P + 3;
+    } else {
+        size_t Digits = 0;
+        for (; End != Last && IsDigit(*End); ++End) {
+            ++Digits;
+        }
+        if (End != Last && *End == '.') {
+            for (++End; End != Last && IsDigit(*End); ++End) {
+                ++Digits;
+            }
+        }
+        if (Digits == 0) {
+            return {First, std::errc::invalid_argument};
+        }
+        if (End != Last && (*End == 'e' || *End == 'E')) {
+            const char* E = End + 1;
+            if (E != Last && (*E == '+' || *E == '-')) {
+                ++E;
+            }
+            if (E != Last && IsDigit(*E)) {
+                for (End = E; End != Last && IsDigit(*End); ++End) {
+                }
+            }
+        }
+    }
+    const std::string Text(First, End);
+    errno = 0;
+    const double Read = std::strtod(Text.c_str(), nullptr);
+    if (errno == ERANGE && (std::isinf(Read) || Read == 0.0)) {
+        return {End, std::errc::result_out_of_range};
+    }
+    Value = Read;
+    return {End, std::errc()};
+}
+
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 
 std::to_chars_result RealToChars(char* First, char* Last, double Value) {
@@ -157,6 +217,10 @@ std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int
     return std::to_chars(First, Last, Value, std::chars_format::fixed, Precision);
 }
 
+std::from_chars_result RealFromChars(const char* First, const char* Last, double& Value) {
+    return std::from_chars(First, Last, Value);
+}
+
 #else
 
 std::to_chars_result RealToChars(char* First, char* Last, double Value) {
@@ -165,6 +229,10 @@ std::to_chars_result RealToChars(char* First, char* Last, double Value) {
 
 std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int Precision) {
     return RealToCharsFixedByPrintf(First, Last, Value, Precision);
+}
+
+std::from_chars_result RealFromChars(const char* First, const char* Last, double& Value) {
+    return RealFromCharsByStrtod(First, Last, Value);
 }
 
 #endif

@@ -11,9 +11,14 @@ namespace kelvor {
 std::to_chars_result RealToChars(char* First, char* Last, double Value);
 std::to_chars_result RealToCharsFixed(char* First, char* Last, double Value, int Precision);
 
+// std::from_chars for a double, likewise: decimal or exponent notation, with no leading blank,
+// "+" or hexadecimal; "inf" and "nan" read as their values.
+std::from_chars_result RealFromChars(const char* First, const char* Last, double& Value);
+
 // The C library's way, whatever the standard library has: what a test holds against
-// std::to_chars.
+// std::to_chars and std::from_chars.
 std::to_chars_result RealToCharsByPrintf(char* First, char* Last, double Value);
 std::to_chars_result RealToCharsFixedByPrintf(char* First, char* Last, double Value, int Precision);
+std::from_chars_result RealFromCharsByStrtod(const char* First, const char* Last, double& Value);
 
 }  // namespace kelvor

@@ -44,6 +44,7 @@
 #include <iterator>
 #include <limits>
 
+#include "real_chars.h"
 #include "target_text.h"
 
 namespace kelvor {
@@ -177,7 +178,7 @@ public:
         const char* End = Found.data() + Found.size();
         const bool Plain =
             !Found.empty() && Found.find_first_not_of("0123456789.-eE+") == Found.npos;
-        const auto Result = std::from_chars(Found.data(), End, Value);
+        const auto Result = RealFromChars(Found.data(), End, Value);
         if (!Plain || Result.ec != std::errc() || Result.ptr != End || !std::isfinite(Value) ||
             Value < Min || (MinExcluded && Value == Min) || Value > Max) {
             Fail(Problem, Found);
@@ -375,7 +376,7 @@ constexpr ECaseRule kCaseRules[] = {ECaseRule::Half, ECaseRule::Full, ECaseRule:
 
 std::string RealText(double Value) {
     char Text[32];
-    const auto Result = std::to_chars(Text, Text + sizeof Text, Value);
+    const auto Result = RealToChars(Text, Text + sizeof Text, Value);
     return std::string(Text, Result.ptr);
 }
 

@@ -9,12 +9,12 @@
 namespace kelvor::web {
 
 TPageRun::TPageRun(uint32_t Seed, std::string_view Target, std::string_view FoodText,
-                   int32_t TankWidth, int32_t TankHeight)
+                   int32_t TankWidth, int32_t TankHeight, const TModelKnobs& Knobs)
     : RunSeed(Seed),
       TypedTarget(Target),
       TypedFood(FoodText),
       Panel(TankWidth, TankHeight),
-      Sim(TRandom(Seed), Target),
+      Sim(TRandom(Seed), Target, TSimulationOptions{.Knobs = Knobs}),
       Recorder(Seed, std::string(Target), std::string(FoodText)) {
     Sim.ChangeFoodText(FoodText);
     Sim.AttachTank(Panel);
@@ -23,7 +23,7 @@ TPageRun::TPageRun(uint32_t Seed, std::string_view Target, std::string_view Food
 }
 
 TPageRun::TPageRun(const TRunRecord& Run)
-    : TPageRun(Run.Seed, Run.Target, Run.FoodText, Run.TankWidth, Run.TankHeight) {
+    : TPageRun(Run.Seed, Run.Target, Run.FoodText, Run.TankWidth, Run.TankHeight, Run.Knobs) {
     Replay(Run);
 }
 
@@ -99,7 +99,9 @@ void TPageRun::Resize(int32_t Width, int32_t Height) {
 }
 
 std::string TPageRun::RunFile() const {
-    return WriteRunFile(Recorder.Run(Sim.Cycles()));
+    TRunRecord Run = Recorder.Run(Sim.Cycles());
+    Run.Knobs = Sim.Knobs();
+    return WriteRunFile(Run);
 }
 
 void TPageRun::Record(TRunEvent::EKind Kind, std::string Text) {

@@ -18,8 +18,9 @@ namespace kelvor::web {
 class TPageRun {
 public:
     TPageRun(uint32_t Seed, std::string_view Target, std::string_view FoodText, int32_t TankWidth,
-             int32_t TankHeight);
-    // A saved run, replayed to the cycle it was saved at; it goes on from there.
+             int32_t TankHeight, const TModelKnobs& Knobs = {});
+    // A saved run, replayed to the cycle it was saved at, with the model's constants it was
+    // made with; it goes on from there.
     explicit TPageRun(const TRunRecord& Run);
     TPageRun(const TPageRun&) = delete;
     TPageRun& operator=(const TPageRun&) = delete;

@@ -100,6 +100,51 @@ TEST(RealToChars, ByPrintfWritesWhatTheStandardLibraryWrites) {
     EXPECT_EQ(Differences, 0u);
 }
 
+// What each reading made of Text: how far it read, its error, and the value it gave.
+struct TRead {
+    ptrdiff_t Used;
+    std::errc Error;
+    double Value;
+};
+
+TRead StandardRead(const std::string& Text) {
+    double Value = -12345.0;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return {Result.ptr - Text.data(), Result.ec, Value};
+}
+
+TRead ReadByStrtod(const std::string& Text) {
+    double Value = -12345.0;
+    const auto Result = RealFromCharsByStrtod(Text.data(), Text.data() + Text.size(), Value);
+    return {Result.ptr - Text.data(), Result.ec, Value};
+}
+
+TEST(RealFromChars, ByStrtodReadsWhatTheStandardLibraryReads) {
+    std::vector<std::string> Texts = {
+        "0",      "-0",    "1",     "1.5",    ".5",    "5.",     "-.5",    "1e5",
+        "1E-5",   "1e+5",  "1e",    "1e+",    "1.5e-", "2.5x",   "-",      ".",
+        "",       "+1",    " 1",    "e5",     "1e400", "-1e400", "1e-400", "4e-324",
+        "2e-324", "0.1e1", "00012", "1..2",   "0x1p3", "inf",    "-INF",   "infinity",
+        "nan",    "NaN",   "12abc", "1e-5e5", "9.5-3"};
+    for (const double X : Values()) {
+        char Text[64];
+        Texts.emplace_back(Text, RealToCharsByPrintf(Text, Text + sizeof Text, X).ptr);
+        if (Texts.size() > 20000) {
+            break;
+        }
+    }
+    for (const std::string& Text : Texts) {
+        const TRead Standard = StandardRead(Text);
+        const TRead Ours = ReadByStrtod(Text);
+        EXPECT_EQ(Ours.Used, Standard.Used) << '"' << Text << '"';
+        EXPECT_EQ(Ours.Error, Standard.Error) << '"' << Text << '"';
+        if (Standard.Error == std::errc() && !std::isnan(Standard.Value)) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(Ours.Value), std::bit_cast<uint64_t>(Standard.Value))
+                << '"' << Text << '"';
+        }
+    }
+}
+
 TEST(RealToChars, RefusesARoomTooSmall) {
     char Text[4];
     EXPECT_EQ(RealToCharsByPrintf(Text, Text + sizeof Text, 0.125).ec, std::errc::value_too_large);

@@ -165,10 +165,23 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   assert.equal(await page.$eval("#target", (e) => e.value), "Zuppel was right!");
   const reopened = await page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
   assert.equal(reopened, shown);
+  // A file written by hand, with the model's constants changed, replays as kelvor-sim replays it.
+  const byHand = "kelvor-run 1\nseed 77\ncycles 90\ntarget \"Hello, class.\"\nfood 300\ntank 500x300\n" +
+                 "mutation 0.3\nsurvivors 9\n30 plague\n45 tank 643x344\n60 food \"$50\"\n";
+  const handDir = mkdtempSync(join(tmpdir(), "kelvor-run-"));
+  try {
+    writeFileSync(join(handDir, "by-hand.kelvor-run"), byHand);
+    assert.equal(await page.evaluate((t) => kelvorPage.openText(t, "by-hand.kelvor-run"), byHand), true);
+    const handShown = await page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
+    assert.equal(handShown, lastCycle(sim("--replay", join(handDir, "by-hand.kelvor-run"), "--dump"), 90));
+    assert.match(await page.evaluate(() => kelvorPage.run.runFile()), /\nmutation 0\.3\nsurvivors 9\n/);
+  } finally {
+    rmSync(handDir, { recursive: true, force: true });
+  }
   // A bad file is refused with its line, and the run goes on as it was.
   assert.equal(await page.evaluate(() => kelvorPage.openText("kelvor-run 1\nseed x\n", "bad.kelvor-run")), false);
   assert.match(await page.$eval("#status", (e) => e.textContent), /bad\.kelvor-run: line 2/);
-  assert.equal(Number(await readout(page, "cycles")), end);
+  assert.equal(Number(await readout(page, "cycles")), 90);
 });
 
 await check("once loaded, the page opens again and runs offline", async (page) => {
