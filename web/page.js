@@ -71,6 +71,43 @@
   }
 
   // ---- The running page -------------------------------------------------------------------
+
+  // Every byte's glyph in the labels' bold font, white on black in a cell of 8 x 15 pixels,
+  // the extent a byte has in a label: the coverage the model's painter draws labels with.
+  function glyphMasks() {
+    const cellWidth = 8, cellHeight = 15;
+    const canvas = document.createElement("canvas");
+    canvas.width = 16 * cellWidth;
+    canvas.height = 16 * cellHeight;
+    const c = canvas.getContext("2d", { willReadFrequently: true });
+    c.fillStyle = "#000";
+    c.fillRect(0, 0, canvas.width, canvas.height);
+    c.fillStyle = "#fff";
+    c.font = "bold 12px 'DejaVu Sans', Tahoma, Verdana, sans-serif";
+    c.textBaseline = "top";
+    c.textAlign = "center";
+    for (let byte = 33; byte < 256; byte++) {
+      if (byte >= 127 && byte < 160) continue;
+      const x = (byte % 16) * cellWidth, y = Math.floor(byte / 16) * cellHeight;
+      c.save();
+      c.beginPath();
+      c.rect(x, y, cellWidth, cellHeight);
+      c.clip();
+      c.fillText(String.fromCharCode(byte), x + cellWidth / 2, y + 1, cellWidth);
+      c.restore();
+    }
+    const image = c.getImageData(0, 0, canvas.width, canvas.height).data;
+    const masks = new Uint8Array(256 * cellWidth * cellHeight);
+    for (let byte = 0; byte < 256; byte++) {
+      const x0 = (byte % 16) * cellWidth, y0 = Math.floor(byte / 16) * cellHeight;
+      for (let y = 0; y < cellHeight; y++) {
+        for (let x = 0; x < cellWidth; x++) {
+          masks[(byte * cellHeight + y) * cellWidth + x] = image[((y0 + y) * canvas.width + x0 + x) * 4];
+        }
+      }
+    }
+    return masks;
+  }
   class Page {
     constructor(kelvor) {
       this.kelvor = kelvor;
@@ -81,7 +118,7 @@
       this.tank = $("tank");
       this.context = this.tank.getContext("2d", { alpha: false });
       this.chart = new KelvorChart($("chart"));
-      this.colours = new Map();
+      this.glyphs = glyphMasks();
       this.paused = false;
       this.speed = Number($("speed").value);
       this.lastTick = performance.now();
@@ -96,6 +133,7 @@
       if (this.run) this.run.delete();
       this.seed = seed;
       this.run = new this.kelvor.Run(seed, $("target").value, $("food").value, tankWidth, tankHeight);
+      this.run.setGlyphs(this.glyphs);
       this.chart.clear();
       this.record();
       this.dirty = true;
@@ -192,38 +230,13 @@
       requestAnimationFrame((t) => this.frame(t));
     }
 
-    colour(value) {
-      let css = this.colours.get(value);
-      if (!css) {
-        css = `rgb(${value & 255},${(value >> 8) & 255},${(value >> 16) & 255})`;
-        this.colours.set(value, css);
-      }
-      return css;
-    }
-
     draw() {
       this.dirty = false;
       this.showReadouts();
-      const c = this.context;
-      c.fillStyle = navy;
-      c.fillRect(0, 0, tankWidth, tankHeight);
-      const count = this.run.selectLabels();
-      const boxes = this.run.labelBoxes();
-      const bytes = this.run.labelTexts();
-      c.font = "bold 12px 'DejaVu Sans', Tahoma, Verdana, sans-serif";
-      c.textBaseline = "top";
-      let at = 0;
-      for (let i = 0; i < count; i++) {
-        const b = 6 * i;
-        const left = boxes[b], top = boxes[b + 1], width = boxes[b + 2], height = boxes[b + 3];
-        const length = boxes[b + 5];
-        // Each label covers what lies under it: its text on a navy box of its extent.
-        c.fillStyle = navy;
-        c.fillRect(left, top, width, height);
-        c.fillStyle = this.colour(boxes[b + 4]);
-        c.fillText(latin1(bytes.subarray(at, at + length)), left, top + 1, width);
-        at += length;
-      }
+      const pixels = this.run.paint();
+      const picture = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
+                                    tankWidth, tankHeight);
+      this.context.putImageData(picture, 0, 0);
       this.chart.draw();
       if (!this.drawnOnce) {
         this.drawnOnce = true;

@@ -2,12 +2,14 @@
 // Texts come in as UTF-8, as the browser gives them; the model's bytes (genomes, the target)
 // go out as Latin-1 bytes for the script to decode, since each byte is one character.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <memory>
 #include <string>
 
 #include "cli/report.h"
 #include "cli/text_output.h"
+#include "label_painter.h"
 #include "model/fixed_format.h"
 #include "model/run_file.h"
 #include "page_run.h"
@@ -71,36 +73,29 @@ public:
         return BytesOf(DumpText);
     }
 
-    // The labels to draw, oldest first: how many; their boxes and colours are then in
-    // LabelBoxes (left, top, width, height, colour as red + 256 green + 65536 blue, five
-    // numbers a label) and their texts in LabelTexts, one after another, LabelBoxes' widths
-    // telling each one's length.
-    int32_t SelectLabels() {
-        const auto Indices = Visible.Select(Sim().Pop(), Run->Tank().Width(), Run->Tank().Height());
-        const auto All = Sim().Pop().All();
-        Boxes.clear();
-        Texts.clear();
-        for (const uint32_t I : Indices) {
-            const TCritter& C = All[I];
-            const TCritterLabel& L = C.Label;
-            const std::string_view Text = C.Genome.View();
-            Boxes.insert(Boxes.end(),
-                         {L.Left, L.Top, L.Width, L.Height, static_cast<int32_t>(L.Font.Color),
-                          static_cast<int32_t>(Text.size())});
-            Texts.append(Text);
-        }
-        return static_cast<int32_t>(Indices.size());
+    // The glyphs' masks, as TLabelPainter takes them, from the browser's font.
+    void SetGlyphs(const val& Masks) {
+        Painter.SetGlyphs(emscripten::convertJSArrayToNumberVector<uint8_t>(Masks));
     }
-    val LabelBoxes() const { return val(typed_memory_view(Boxes.size(), Boxes.data())); }
-    val LabelTexts() const { return BytesOf(Texts); }
+    // The tank as RGBA pixels, row by row, for an ImageData of the tank's size.
+    val Paint() {
+        const int32_t Width = Run->Tank().Width();
+        const int32_t Height = Run->Tank().Height();
+        const auto Labels = Visible.Select(Sim().Pop(), Width, Height);
+        Drawn = Labels.size();
+        const auto Pixels = Painter.Paint(Sim().Pop(), Labels, Width, Height);
+        return val(typed_memory_view(Pixels.size(), Pixels.data()));
+    }
+    // How many labels the last picture drew.
+    double LabelsDrawn() const { return static_cast<double>(Drawn); }
 
 private:
     const TSimulation& Sim() const { return Run->Simulation(); }
 
     std::unique_ptr<TPageRun> Run;
     TVisibleLabels Visible;
-    std::vector<int32_t> Boxes;
-    std::string Texts;
+    TLabelPainter Painter;
+    size_t Drawn = 0;
     std::string DumpText;
 };
 
@@ -130,7 +125,7 @@ EMSCRIPTEN_BINDINGS(kelvor) {
         .function("target", &TPage::Target)
         .function("food", &TPage::Food)
         .function("dump", &TPage::Dump)
-        .function("selectLabels", &TPage::SelectLabels)
-        .function("labelBoxes", &TPage::LabelBoxes)
-        .function("labelTexts", &TPage::LabelTexts);
+        .function("setGlyphs", &TPage::SetGlyphs)
+        .function("paint", &TPage::Paint)
+        .function("labelsDrawn", &TPage::LabelsDrawn);
 }

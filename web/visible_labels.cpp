@@ -1,6 +1,7 @@
 #include "visible_labels.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kelvor::web {
 
@@ -12,8 +13,9 @@ std::span<const uint32_t> TVisibleLabels::Select(const TPop& Pop, int32_t Width,
     const int32_t Cell = 1 << kCellShift;
     Columns = (Width + Cell - 1) >> kCellShift;
     Rows = (Height + Cell - 1) >> kCellShift;
-    Closed.assign(static_cast<size_t>(Columns) * static_cast<size_t>(Rows), 0);
-    OpenCells = Closed.size();
+    WordsPerRow = (Columns + 63) / 64;
+    Closed.assign(static_cast<size_t>(WordsPerRow) * static_cast<size_t>(Rows), 0);
+    OpenCells = static_cast<size_t>(Columns) * static_cast<size_t>(Rows);
 
     const std::span<const TCritter> All = Pop.All();
     for (size_t I = All.size(); I-- > 0 && OpenCells > 0;) {
@@ -45,11 +47,22 @@ std::span<const uint32_t> TVisibleLabels::Select(const TPop& Pop, int32_t Width,
     return Kept;
 }
 
+uint64_t TVisibleLabels::MaskOf(int32_t Word, int32_t X0, int32_t X1) {
+    const int32_t From = std::max(X0 - Word * 64, 0);
+    const int32_t To = std::min(X1 - Word * 64, 64);
+    if (From >= To) {
+        return 0;
+    }
+    const uint64_t Upto = To == 64 ? ~uint64_t{0} : (uint64_t{1} << To) - 1;
+    return Upto & ~((uint64_t{1} << From) - 1);
+}
+
 bool TVisibleLabels::AnyOpen(const TCells& Touched) const {
     for (int32_t Y = Touched.Y0; Y < Touched.Y1; ++Y) {
-        const uint8_t* Row = Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(Columns);
-        for (int32_t X = Touched.X0; X < Touched.X1; ++X) {
-            if (Row[X] == 0) {
+        const uint64_t* Row =
+            Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(WordsPerRow);
+        for (int32_t W = Touched.X0 / 64; W <= (Touched.X1 - 1) / 64; ++W) {
+            if (~Row[W] & MaskOf(W, Touched.X0, Touched.X1)) {
                 return true;
             }
         }
@@ -58,11 +71,15 @@ bool TVisibleLabels::AnyOpen(const TCells& Touched) const {
 }
 
 void TVisibleLabels::Close(const TCells& Covered) {
+    if (Covered.X0 >= Covered.X1) {
+        return;
+    }
     for (int32_t Y = Covered.Y0; Y < Covered.Y1; ++Y) {
-        uint8_t* Row = Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(Columns);
-        for (int32_t X = Covered.X0; X < Covered.X1; ++X) {
-            OpenCells -= Row[X] == 0;
-            Row[X] = 1;
+        uint64_t* Row = Closed.data() + static_cast<size_t>(Y) * static_cast<size_t>(WordsPerRow);
+        for (int32_t W = Covered.X0 / 64; W <= (Covered.X1 - 1) / 64; ++W) {
+            const uint64_t Mask = MaskOf(W, Covered.X0, Covered.X1);
+            OpenCells -= static_cast<size_t>(std::popcount(~Row[W] & Mask));
+            Row[W] |= Mask;
         }
     }
 }

@@ -28,10 +28,14 @@ private:
     bool AnyOpen(const TCells& Touched) const;
     void Close(const TCells& Covered);
 
+    // The bits of word Word of a row that stand for cells X0..X1-1.
+    static uint64_t MaskOf(int32_t Word, int32_t X0, int32_t X1);
+
     int32_t Columns = 0;
     int32_t Rows = 0;
+    int32_t WordsPerRow = 0;
     size_t OpenCells = 0;
-    std::vector<uint8_t> Closed;  // Rows x Columns
+    std::vector<uint64_t> Closed;  // a bit a cell, rows of WordsPerRow words
     std::vector<uint32_t> Kept;
 };
 

@@ -78,7 +78,7 @@ const parts = await page.evaluate(() => {
   const time = (f, n) => { const t = performance.now(); for (let i = 0; i < n; i++) f(); return (performance.now() - t) / n; };
   const cycle = time(() => p.tick(), 30);
   const draw = time(() => p.draw(), 30);
-  const labels = p.run.selectLabels();
+  const labels = p.run.labelsDrawn();
   return { cycleMs: cycle, drawMs: draw, labelsDrawn: labels, population: p.run.population() };
 });
 
