@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "cli/report.h"
-#include "cli/text_output.h"
+#include "output/report.h"
+#include "output/text_output.h"
 #include "label_painter.h"
 #include "model/fixed_format.h"
 #include "model/run_file.h"
