@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "output/report.h"
-#include "output/text_output.h"
 #include "label_painter.h"
 #include "model/fixed_format.h"
 #include "model/run_file.h"
+#include "output/report.h"
+#include "output/text_output.h"
 #include "page_run.h"
 #include "visible_labels.h"
 
