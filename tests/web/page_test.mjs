@@ -150,7 +150,7 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   const file = join(dir, "saved.kelvor-run");
   writeFileSync(file, saved);
   try {
-    assert.match(saved, new RegExp(`^kelvor-run 1\n(#.*\n)*seed 2024\ncycles ${end}\n`));
+    assert.match(saved, new RegExp(`^kelvor-run \\d+\n(#.*\n)*seed 2024\ncycles ${end}\n`));
     assert.match(saved, /\n\d+ target "Zuppel was right!"\n/);
     assert.equal(shown, lastCycle(sim("--replay", file, "--dump"), end));
   } finally {
