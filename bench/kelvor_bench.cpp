@@ -1,5 +1,6 @@
 // kelvor-bench: the cycle, the painting and the scoring at up to a million critters, beside the
-// floor of the cycle's random draws and the naive forms they are measured against.
+// floors of the cycle (one pass over the population's records, and its random draws) and the
+// naive forms they are measured against.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,9 +12,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "budget_check.h"
 #include "fastest.h"
 #include "grown_population.h"
 #include "long_run.h"
@@ -80,6 +83,8 @@ void CycleAndCount(benchmark::State& State, TSimulation& Sim) {
         PerCycle, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The time is the wall clock's, since the cycle shares some of its work with helper threads;
+// the CPU time is that of every thread of the process.
 void BM_Cycle(benchmark::State& State) {
     TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
     CycleAndCount(State, *F.Grown.Sim);
@@ -94,6 +99,8 @@ BENCHMARK(BM_Cycle)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // The same cycle by its rules, phase after phase, from a copy of the same grown population:
@@ -118,7 +125,8 @@ BENCHMARK(BM_CycleByRules)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
-// The least a cycle can cost: the same three draws per critter from the same source.
+// The least a cycle's random draws can cost: the three a critter that every cycle makes (one
+// real, two Random(3)), from the simulation's own random source.
 void BM_DrawFloor(benchmark::State& State) {
     TRandom Source(1);
     const int64_t N = State.range(0);
@@ -138,6 +146,34 @@ void BM_DrawFloor(benchmark::State& State) {
                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DrawFloor)
+    ->ComputeStatistics("min", Fastest)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// The least a cycle can cost in memory: one pass that reads and writes every record of the
+// population once, in the population's own layout, from a copy of a grown one (so that the
+// cycle's own is not aged by it).
+void BM_StreamFloor(benchmark::State& State) {
+    TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
+    static std::map<int64_t, std::vector<TCritter>> Copies;
+    std::vector<TCritter>& Records = Copies[State.range(0)];
+    if (Records.empty()) {
+        const std::span<const TCritter> Grown = F.Grown.Sim->Pop().All();
+        Records.assign(Grown.begin(), Grown.end());
+    }
+    for (auto _ : State) {
+        for (TCritter& C : Records) {
+            C.Energy += 0.5;
+        }
+        benchmark::ClobberMemory();
+    }
+    State.counters["per_critter"] = benchmark::Counter(
+        static_cast<double>(Records.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StreamFloor)
     ->ComputeStatistics("min", Fastest)
     ->Arg(1000)
     ->Arg(100000)
@@ -278,7 +314,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    // A run that measures a budget says whether it holds, and exits with 3 when one does not.
+    kelvor::bench::TBudgetCheck Budgets;
+    benchmark::RunSpecifiedBenchmarks(&Budgets);
     benchmark::Shutdown();
-    return 0;
+    return Budgets.Holds() ? 0 : 3;
 }

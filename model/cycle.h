@@ -44,15 +44,6 @@ struct TCycleReport {
     size_t Fed = 0;
 };
 
-// The population at one moment, as the read-outs and charts sum it up.
-struct TPopSurvey {
-    size_t Count = 0;
-    double FitnessSum = 0.0;  // added up from index 0
-    double BestFitness = 0.0;
-    size_t OldestOfTheBest = 0;  // the index of the first critter with the best fitness
-    double AveFitness() const { return Count == 0 ? 0.0 : FitnessSum / static_cast<double>(Count); }
-};
-
 // A way of running the cycle. The rules are the cycle written as it is defined, one phase after
 // another; the fast engine gives the very same results with fewer passes over memory. Both
 // keep to the draws in the order the rules make them.

@@ -24,6 +24,9 @@ void TFastCycle::AveragePhase(TCycleWorld& World, TCycleReport& Report) {
 }
 
 TPopSurvey TFastCycle::Survey(const TPop& Pop) {
+    if (Pop.LastSurvey()) {
+        return *Pop.LastSurvey();
+    }
     // Pieces pay once each is large enough to outweigh waking a thread for it; below that, one
     // plain pass in order.
     constexpr size_t kPiece = 65536;
@@ -82,9 +85,12 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     const size_t N = Pop.Count();
     const double Threshold = World.BirthEnergy;
     Unscored.clear();
+    // Read through the const view: a change, which forgets the population's survey, is made
+    // only for a breeder.
+    const TPop& Living = Pop;
     for (size_t I = 0; I < N && Pop.Count() < World.MaxPopulation; ++I) {
-        TCritter& C = Pop.Items(I);
-        if (C.Energy >= Threshold) {
+        if (Living.Items(I).Energy >= Threshold) {
+            TCritter& C = Pop.Items(I);
             C.Energy = C.Energy / 2;
             if (Pop.BreedUnscored(I, Env)) {
                 Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
@@ -101,21 +107,22 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
 
 void TFastCycle::ScoreNewborns(TCycleWorld& World, size_t FirstNewborn) {
     TPop& Pop = World.Pop;
+    const std::span<TCritter> Critters = Pop.All();
     const std::span<const uint32_t> Newborns(Unscored);
     // Waking the other threads pays only for pieces of a few thousand steps of the distance: a
     // step is a genome byte against 64 bytes of target.
     const size_t TargetWords = World.Scorer.Target().size() / 64 + 1;
     const size_t MinPiece = std::max<size_t>(1, 2048 / TargetWords);
-    Workers.ForEachPiece(Newborns.size(), MinPiece, [&](size_t Begin, size_t End) {
+    CycleWorkers.ForEachPiece(Newborns.size(), MinPiece, [&](size_t Begin, size_t End) {
         for (size_t K = Begin; K < End; ++K) {
-            Pop.Items(Newborns[K]).CalcFitness(World.Scorer);
+            Critters[Newborns[K]].CalcFitness(World.Scorer);
         }
     });
     // The average after each birth takes in one more critter, last in index order; the last
     // of them is what the phase leaves.
     double Sum = Pop.FitnessSum();
-    for (size_t I = FirstNewborn; I < Pop.Count(); ++I) {
-        Sum += Pop.Items(I).Fitness;
+    for (size_t I = FirstNewborn; I < Critters.size(); ++I) {
+        Sum += Critters[I].Fitness;
     }
     Pop.UpdateFitness(Sum);
 }
@@ -142,6 +149,11 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
         }
         return Slots[Free - 1];
     };
+    // The survivors are surveyed as they are settled, for the next cycle's average and for
+    // whoever reads the population before then. Newest first, a tie goes to the later one met.
+    TExactFitnessSum Sum;
+    double Best = 0.0;
+    size_t BestSlot = Slots.size();
     size_t Dead = 0;
     size_t I = N;
     try {
@@ -156,6 +168,12 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
                 const TGenome Gone = std::move(C.Genome);
             } else {
                 --Free;
+                const double F = C.Fitness;
+                Sum.Add(F);
+                if (F >= Best || BestSlot == Slots.size()) {
+                    Best = F;
+                    BestSlot = Free;
+                }
             }
         }
     } catch (...) {
@@ -170,6 +188,23 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
         throw;
     }
     Pop.SetFirstLiving(Free);
+    KeepSurvey(Pop, Sum, Best, BestSlot);
+}
+
+void TFastCycle::KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best, size_t BestSlot) {
+    TPopSurvey Survey;
+    Survey.Count = Pop.Count();
+    // Fitness that is not a plain multiple of one half (only a test makes such a value) leaves
+    // the next survey to a pass in index order.
+    if (!Sum.IsExact(Survey.Count)) {
+        return;
+    }
+    Survey.FitnessSum = Sum.Sum();
+    if (Survey.Count > 0) {
+        Survey.BestFitness = Best;
+        Survey.OldestOfTheBest = BestSlot - Pop.FirstLiving();
+    }
+    Pop.KeepSurvey(Survey);
 }
 
 void TFastCycle::Rescore(TPop& Pop, const TTargetScorer& Scorer) {

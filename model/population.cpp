@@ -84,6 +84,7 @@ bool TPop::BreedUnscored(size_t ParentIndex, const TEnvironment& Env) {
 }
 
 TCritter& TPop::Append(TGenome Genome) {
+    Surveyed.reset();
     // A cycle that rewrites the population in one pass frees slots at the front, and births
     // take as many at the end. The living move down into the front once it holds a quarter as
     // many slots as there are critters, so that the population never spreads over much more
@@ -171,6 +172,7 @@ std::optional<size_t> TPop::Followed() const {
 }
 
 void TPop::DeleteAt(std::span<const uint32_t> Indices) {
+    Surveyed.reset();
     size_t Next = 0;
     size_t Kept = First;
     for (size_t Slot = First; Slot < Critters.size(); ++Slot) {
@@ -187,6 +189,7 @@ void TPop::DeleteAt(std::span<const uint32_t> Indices) {
 }
 
 void TPop::DeleteOldest(size_t Count) {
+    Surveyed.reset();
     // Their slots join the free ones before the first.
     for (size_t I = 0; I < Count; ++I) {
         const TGenome Released = std::move(Items(I).Genome);

@@ -8,6 +8,7 @@
 
 #include "critter.h"
 #include "lineage.h"
+#include "pop_survey.h"
 
 namespace kelvor {
 
@@ -27,11 +28,25 @@ class TPop {
 public:
     double AveFitness = 0.0;
 
+    // Every way to change a critter goes through a non-const member, and each of them forgets
+    // the survey the last cycle left (LastSurvey).
     size_t Count() const { return Critters.size() - First; }
-    TCritter& Items(size_t Index) { return Critters[First + Index]; }
+    TCritter& Items(size_t Index) {
+        Surveyed.reset();
+        return Critters[First + Index];
+    }
     const TCritter& Items(size_t Index) const { return Critters[First + Index]; }
-    std::span<TCritter> All() { return std::span(Critters).subspan(First); }
+    std::span<TCritter> All() {
+        Surveyed.reset();
+        return std::span(Critters).subspan(First);
+    }
     std::span<const TCritter> All() const { return std::span(Critters).subspan(First); }
+
+    // The survey of the population as the pass that last rewrote it took it, while no critter
+    // has changed since: the next cycle's average and the read-outs of the cycle before take
+    // it instead of a pass of their own over every critter.
+    const std::optional<TPopSurvey>& LastSurvey() const { return Surveyed; }
+    void KeepSurvey(const TPopSurvey& Survey) { Surveyed = Survey; }
 
     // The most critters the population will hold, if it is known: its storage grows to fit.
     void SetMostCritters(size_t Count) { Most = Count; }
@@ -75,9 +90,15 @@ public:
     // living are Slots()[FirstLiving()..], and the slots before them are free. Such a pass
     // may move the living towards the end, keeping their order, and then says where they
     // start now.
-    std::span<TCritter> Slots() { return Critters; }
+    std::span<TCritter> Slots() {
+        Surveyed.reset();
+        return Critters;
+    }
     size_t FirstLiving() const { return First; }
-    void SetFirstLiving(size_t Slot) { First = Slot; }
+    void SetFirstLiving(size_t Slot) {
+        Surveyed.reset();
+        First = Slot;
+    }
 
 private:
     // Appends a critter, first moving the living down into the free slots before them once
@@ -91,6 +112,7 @@ private:
     size_t Most = SIZE_MAX;
     double SumOfFitness = 0.0;
     uint64_t GenomesMade = 0;  // the last genome's key
+    std::optional<TPopSurvey> Surveyed;
     // Where the followed critter was last found, or kNowhere once it is known to be dead. The
     // population keeps its order and only appends, so a critter's index never rises: the
     // search goes down from here, past as many critters as have died before it meanwhile.

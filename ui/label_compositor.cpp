@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <thread>
 
 #include "colours.h"
 
@@ -88,7 +87,9 @@ TLabelCompositor::TLabelCompositor(TFontOf FontOf, unsigned Threads)
     : Masks(std::move(FontOf)), Workers(std::max(1u, Threads)) {}
 
 unsigned TLabelCompositor::DefaultThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+    // The cores the process may run on, not the machine's: under taskset -c 0 a second band
+    // only waits for the first.
+    return std::clamp(kelvor::UsableCores(), 1u, 2u);
 }
 
 void TLabelCompositor::Layout(const TTankCanvas& Canvas, int Bands) {

@@ -229,6 +229,38 @@ TEST(Equivalence, TheSurveyOfFitnessOfAnyKindIsTheOneTakenInOrder) {
     EXPECT_EQ(Fast.Sim.Survey().OldestOfTheBest, 100'000u);
 }
 
+TEST(Equivalence, TheSurveyACycleKeepsIsForgottenOnceACritterChanges) {
+    // The fast cycle surveys the survivors as it settles them; whatever changes a critter
+    // afterwards must be seen by the next survey and the next cycle's average.
+    TWorld Rules({5}, ECycleForm::Rules);
+    TWorld Fast({5}, ECycleForm::Fast);
+    for (TWorld* W : {&Rules, &Fast}) {
+        W->Sim.ChangeFoodText("3000");
+        for (int I = 0; I < 60; ++I) {
+            W->Sim.Tick();
+        }
+    }
+    ASSERT_GT(Fast.Sim.Pop().Count(), 100u);
+    ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
+    using TEdit = void (*)(TPop&);
+    const TEdit Edits[] = {
+        [](TPop& Pop) { Pop.Items(3).Fitness = 40.0; },
+        [](TPop& Pop) { Pop.All().back().Fitness = 40.5; },
+        [](TPop& Pop) { Pop.DeleteOldest(7); },
+        [](TPop& Pop) { Pop.Items(Pop.Count() - 1).Fitness = -3.0; },
+    };
+    for (const TEdit Edit : Edits) {
+        Edit(Rules.Sim.Pop());
+        Edit(Fast.Sim.Pop());
+        ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
+        const TTickReport R = Rules.Sim.Tick();
+        const TTickReport F = Fast.Sim.Tick();
+        ASSERT_TRUE(SameDouble(R.Cycle.AveFitness, F.Cycle.AveFitness));
+        ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
+        ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
+    }
+}
+
 TEST(Equivalence, AtTheCeilingToo) {
     // A small ceiling under a rich food supply is met within a few dozen cycles and then
     // stops breeding mid-phase every cycle.
