@@ -19,7 +19,7 @@ size_t ResidentBytes() {
     return Read == 2 ? Resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-TGrownSimulation GrowSimulation(size_t Count, TTank& Tank, uint32_t Seed, bool Ancestry) {
+TGrownSimulation GrowSimulation(size_t Count, const TTank& Tank, uint32_t Seed, bool Ancestry) {
     const size_t Before = ResidentBytes();
     TGrownSimulation Grown;
     Grown.Sim = std::make_unique<TSimulation>(Seed);

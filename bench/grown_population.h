@@ -16,7 +16,7 @@ struct TGrownSimulation {
     size_t ResidentBytesGrowth = 0;  // resident memory taken by growing it
 };
 
-TGrownSimulation GrowSimulation(size_t Count, TTank& Tank, uint32_t Seed = 1,
+TGrownSimulation GrowSimulation(size_t Count, const TTank& Tank, uint32_t Seed = 1,
                                 bool Ancestry = false);
 
 // The process's resident memory now, in bytes.

@@ -57,7 +57,7 @@ TFixture& GrownInPanel(size_t Count) {
         Slot->Panel = std::make_unique<TTankPanel>();
         Slot->Panel->setTankFont(TahomaFont(10));
         Slot->Panel->resize(kTankWidth, kTankHeight);
-        Slot->Grown = GrowSimulation(Count, *Slot->Panel);
+        Slot->Grown = GrowSimulation(Count, Slot->Panel->tank());
         Slot->Panel->setPopulation(Slot->Grown.Sim->Pop());
     }
     return *Slot;

@@ -30,7 +30,7 @@ const TSpread& SpreadOf(const TBucket& B, ESeries Series) {
 }
 
 double ValueOf(const TRunSample& S, ESeries Series) {
-    return Series == ESeries::Average ? S.AvgFitness
+    return Series == ESeries::Average ? S.AveFitness
            : Series == ESeries::Best  ? S.BestFitness
                                       : static_cast<double>(S.Population);
 }

@@ -81,7 +81,7 @@ TChart ChartFrom(TReader& In) {
         Cycle += 1 + int64_t{In.Word()};
         S.TargetLength = static_cast<int64_t>(In.Within(0, kLongestTarget));
         S.BestFitness = In.Within(-100, static_cast<double>(S.TargetLength));
-        S.AvgFitness = In.Within(-100, S.BestFitness);
+        S.AveFitness = In.Within(-100, S.BestFitness);
         S.Population = 1 + In.Word() % 1'000'000;
         Samples.push_back(S);
     }

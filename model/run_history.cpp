@@ -19,7 +19,7 @@ TRunHistory::TBucket BucketOf(const TRunSample& S) {
     return {S.Cycle,
             S.Cycle,
             1,
-            SpreadOf(S.AvgFitness),
+            SpreadOf(S.AveFitness),
             SpreadOf(S.BestFitness),
             SpreadOf(static_cast<double>(S.Population)),
             S.TargetLength};

@@ -15,7 +15,7 @@ TRunSample SampleOf(const TSimulation& Sim, bool Measures) {
     const TPopSurvey Survey = Sim.Survey();
     Sample.Population = static_cast<int64_t>(Survey.Count);
     if (Survey.Count > 0) {
-        Sample.AvgFitness = Survey.AveFitness();
+        Sample.AveFitness = Survey.AveFitness();
         Sample.BestFitness = Survey.BestFitness;
         Sample.BestGenome = Sim.Pop().Items(Survey.OldestOfTheBest).Genome.Str();
     }

@@ -13,7 +13,7 @@ class TSimulation;
 // The state a cycle left: what a statistics row shows and a chart of the run plots.
 struct TRunSample {
     int64_t Cycle = 0;
-    double AvgFitness = 0.0;   // the mean over the living, summed from index 0
+    double AveFitness = 0.0;   // the mean over the living, summed from index 0
     double BestFitness = 0.0;  // the highest
     int64_t Population = 0;
     int64_t TargetLength = 0;  // the fitness of a perfect genome

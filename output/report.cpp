@@ -53,7 +53,7 @@ void WriteStatsFields(TRecordWriter& Writer, const TRunSample& S) {
         .Int(S.Population)
         .Int(S.Births)
         .Int(S.Food)
-        .Real(S.AvgFitness)
+        .Real(S.AveFitness)
         .Real(S.BestFitness);
     if (S.Diversity) {
         Writer.Int(static_cast<int64_t>(S.Diversity->DistinctGenomes))
@@ -98,7 +98,7 @@ void TReport::Row(const TSimulation& Sim) {
 void TReport::TableRow(const TRunSample& S) {
     const std::string Cells[] = {std::to_string(S.Cycle),    std::to_string(S.Population),
                                  std::to_string(S.Births),   std::to_string(S.Food),
-                                 FormatFixed2(S.AvgFitness), FormatFixed2(S.BestFitness)};
+                                 FormatFixed2(S.AveFitness), FormatFixed2(S.BestFitness)};
     for (size_t I = 0; I < 6; ++I) {
         Out << Padded(Cells[I], kColumnWidths[I]);
     }

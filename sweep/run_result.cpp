@@ -58,7 +58,7 @@ std::string Encode(const TRunResult& R) {
     W.Put(std::string_view(R.Failure));
     W.Put(R.Summary.Cycles);
     W.Put(static_cast<uint8_t>(R.Summary.Reached));
-    W.Put(R.Summary.AvgFitness);
+    W.Put(R.Summary.AveFitness);
     W.Put(R.Summary.BestFitness);
     W.Put(R.Summary.Population);
     W.Put(R.Summary.Births);
@@ -79,7 +79,7 @@ TRunResult Decode(std::string_view Bytes) {
     R.Failure = In.Text();
     R.Summary.Cycles = In.Get<int64_t>();
     R.Summary.Reached = In.Get<uint8_t>() != 0;
-    R.Summary.AvgFitness = In.Get<double>();
+    R.Summary.AveFitness = In.Get<double>();
     R.Summary.BestFitness = In.Get<double>();
     R.Summary.Population = In.Get<int64_t>();
     R.Summary.Births = In.Get<int64_t>();

@@ -11,7 +11,7 @@ namespace kelvor::sweep {
 struct TRunSummary {
     int64_t Cycles = 0;    // cycles run
     bool Reached = false;  // the --until condition was met, at Cycles
-    double AvgFitness = 0.0;
+    double AveFitness = 0.0;
     double BestFitness = 0.0;
     int64_t Population = 0;
     int64_t Births = 0;

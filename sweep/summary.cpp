@@ -91,7 +91,7 @@ void WriteSurvival(sim::TRecordWriter& Writer, EMeasure Measure,
 
 std::string_view MeasureName(EMeasure Measure) {
     switch (Measure) {
-        case EMeasure::AvgFitness:
+        case EMeasure::AveFitness:
             return "avg_fitness";
         case EMeasure::BestFitness:
             return "best_fitness";
@@ -116,7 +116,7 @@ void TTally::Take(size_t Condition, EMeasure Measure, double Value) {
 
 void TTally::Add(size_t Condition, const TRunSummary& Run) {
     ++RunCount[Condition];
-    Take(Condition, EMeasure::AvgFitness, Run.AvgFitness);
+    Take(Condition, EMeasure::AveFitness, Run.AveFitness);
     Take(Condition, EMeasure::BestFitness, Run.BestFitness);
     Take(Condition, EMeasure::Population, static_cast<double>(Run.Population));
     Take(Condition, EMeasure::Births, static_cast<double>(Run.Births));
@@ -157,7 +157,7 @@ void TSummaryWriter::Run(const TRunResult& Result) {
     if (Until) {
         RunWriter.Bool(S.Reached);
     }
-    RunWriter.Real(S.AvgFitness).Real(S.BestFitness).Int(S.Population).Int(S.Births);
+    RunWriter.Real(S.AveFitness).Real(S.BestFitness).Int(S.Population).Int(S.Births);
     if (Csv) {
         Blanks(RunWriter, ConditionFields(Until).size());
     }

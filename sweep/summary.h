@@ -16,7 +16,7 @@ namespace kelvor::sweep {
 
 // What the per-condition summary describes of each run: its final average and best fitness,
 // population and births, and with --until the cycle it met the condition.
-enum class EMeasure { AvgFitness, BestFitness, Population, Births, UntilCycle };
+enum class EMeasure { AveFitness, BestFitness, Population, Births, UntilCycle };
 constexpr size_t kMeasures = 5;
 std::string_view MeasureName(EMeasure Measure);
 

@@ -34,7 +34,7 @@ public:
             Row(Sim);
         }
         if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Cycles)) {
-            Result.Curve.push_back(SampleOf(Sim).AvgFitness);
+            Result.Curve.push_back(SampleOf(Sim).AveFitness);
         }
         Result.Summary.Reached = Met;
         if (Stop.stop_requested()) {
@@ -88,7 +88,7 @@ TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop
         Result.Rows = Watcher.TakeRows();
         const TRunSample End = SampleOf(Simulation.Simulation());
         Result.Summary.Cycles = End.Cycle;
-        Result.Summary.AvgFitness = End.AvgFitness;
+        Result.Summary.AveFitness = End.AveFitness;
         Result.Summary.BestFitness = End.BestFitness;
         Result.Summary.Population = End.Population;
         Result.Summary.Births = End.Births;

@@ -9,7 +9,8 @@
 #include "ui_control_window.h"
 #include "window_fonts.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), Components(std::make_unique<Ui::TForm1>()) {
+TControlWindow::TControlWindow(QWidget* parent)
+    : QWidget(parent), Components(std::make_unique<Ui::TControlWindow>()) {
     Components->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -17,18 +18,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Components(std::make_unique<U
     setFont(ControlFont());
 }
 
-TForm1::~TForm1() = default;
+TControlWindow::~TControlWindow() = default;
 
-QString TForm1::targetText() const {
-    return Components->edTarget1->text();
+QString TControlWindow::targetText() const {
+    return Components->targetEdit->text();
 }
 
-void TForm1::attach(TSimulationHost& NewHost) {
+void TControlWindow::attach(TSimulationHost& NewHost) {
     Host = &NewHost;
-    connect(Host, &TSimulationHost::cycleRan, this, &TForm1::showCycle);
+    connect(Host, &TSimulationHost::cycleRan, this, &TControlWindow::showCycle);
 }
 
-void TForm1::showCentred() {
+void TControlWindow::showCentred() {
     if (const QScreen* Screen = screen()) {
         const QRect Desktop = Screen->availableGeometry();
         move(Desktop.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -36,51 +37,51 @@ void TForm1::showCentred() {
     show();
 }
 
-void TForm1::edTarget1Change() {
+void TControlWindow::onTargetChanged() {
     if (Host != nullptr) {
-        Host->changeTargetText(Components->edTarget1->text());
+        Host->changeTargetText(Components->targetEdit->text());
     }
 }
 
-void TForm1::edFood1Change() {
+void TControlWindow::onFoodChanged() {
     if (Host != nullptr) {
-        Host->changeFoodText(Components->edFood1->text());
+        Host->changeFoodText(Components->foodEdit->text());
     }
 }
 
-void TForm1::btPlagueClick() {
+void TControlWindow::onPlagueClicked() {
     if (Host != nullptr) {
         Host->plague();
     }
 }
 
-void TForm1::showCycle(const kelvor::TTickReport& Report) {
+void TControlWindow::showCycle(const kelvor::TTickReport& Report) {
     const kelvor::TSimulation& Sim = Host->simulation();
     ShowAveFitness(Report.Cycle.AveFitness);
     if (Report.Cycle.AnyBirth) {
-        Components->edBirths->setText(QString::number(Sim.Births()));
+        Components->birthsEdit->setText(QString::number(Sim.Births()));
     }
     if (Report.Cycle.Fed > 0) {
-        Components->edPop1->setText(QString::number(Report.Cycle.Fed));
+        Components->populationEdit->setText(QString::number(Report.Cycle.Fed));
     }
-    Components->edCycles->setText(QString::number(Sim.Cycles()));
+    Components->cyclesEdit->setText(QString::number(Sim.Cycles()));
 }
 
-void TForm1::ShowAveFitness(double AveFitness) {
+void TControlWindow::ShowAveFitness(double AveFitness) {
     const QString Text = QString::fromStdString(
         kelvor::FormatFixed2(AveFitness, QLocale().decimalPoint().toStdString()));
-    Components->AveFitness1->setText(Text);
+    Components->aveFitnessEdit->setText(Text);
     ShowTitle();
 }
 
-void TForm1::ShowTitle() {
+void TControlWindow::ShowTitle() {
     // The taskbar shows this window's title; it carries the average while minimised.
-    const QString AveFitness = Components->AveFitness1->text();
+    const QString AveFitness = Components->aveFitnessEdit->text();
     setWindowTitle(isMinimized() && !AveFitness.isEmpty() ? QStringLiteral("Kelvor ") + AveFitness
                                                           : QStringLiteral("Kelvor"));
 }
 
-void TForm1::changeEvent(QEvent* Event) {
+void TControlWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
     // A running clock brings the title up to date within a tick; a paused one would leave it
     // behind until the run goes on.

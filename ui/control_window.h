@@ -8,17 +8,17 @@
 class TSimulationHost;
 
 namespace Ui {
-class TForm1;
+class TControlWindow;
 }
 
 // The control window, the program's main window. It lets the user steer the target and the
 // food supply and call the plague, and shows the read-outs of the simulation it is attached to.
-class TForm1 : public QWidget {
+class TControlWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TControlWindow(QWidget* parent = nullptr);
+    ~TControlWindow() override;
 
     // The target as the window defines it at start, before anyone has typed.
     QString targetText() const;
@@ -29,9 +29,9 @@ public:
     void showCentred();
 
 public slots:
-    void edTarget1Change();
-    void edFood1Change();
-    void btPlagueClick();
+    void onTargetChanged();
+    void onFoodChanged();
+    void onPlagueClicked();
     // The read-outs after a cycle.
     void showCycle(const kelvor::TTickReport& Report);
 
@@ -42,6 +42,6 @@ private:
     void ShowAveFitness(double AveFitness);
     void ShowTitle();
 
-    std::unique_ptr<Ui::TForm1> Components;
+    std::unique_ptr<Ui::TControlWindow> Components;
     TSimulationHost* Host = nullptr;
 };

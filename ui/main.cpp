@@ -26,7 +26,7 @@ int Main(int argc, char** argv) {
     TKelvorApplication Application(argc, argv);
     const TTranslations Translations;
     TProgram Program;
-    Program.Form1.showCentred();
+    Program.ControlWindow.showCentred();
     // Closing the control window ends the loop; the tank window goes with it.
     return TKelvorApplication::exec();
 }

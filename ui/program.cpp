@@ -3,19 +3,19 @@
 #include "tank_panel.h"
 
 TProgram::TProgram(std::optional<uint32_t> Seed)
-    : Host(Seed ? *Seed : kelvor::SeedFromClock(), Form1.targetText()),
-      RunControl(Host, Form2),
-      Help(Form2),
-      Inspector(Host, *Form2.Tank()),
-      Saver(Host, &Form2),
+    : Host(Seed ? *Seed : kelvor::SeedFromClock(), ControlWindow.targetText()),
+      RunControl(Host, TankWindow),
+      Help(TankWindow),
+      Inspector(Host, *TankWindow.tankPanel()),
+      Saver(Host, &TankWindow),
       Recorder(Host.simulation()),
       Chart(Recorder) {
-    Form1.attach(Host);
-    TTankPanel& Tank = *Form2.Tank();
+    ControlWindow.attach(Host);
+    TTankPanel& Tank = *TankWindow.tankPanel();
     Tank.setPopulation(Host.simulation().Pop());
     QObject::connect(&Host, &TSimulationHost::cycleRan, &Tank, [&Tank] { Tank.update(); });
     QObject::connect(&Host, &TSimulationHost::populationChanged, &Tank, [&Tank] { Tank.update(); });
-    Host.attachTank(Tank);
+    Host.attachTank(Tank.tank());
     Host.trackAncestry();
     // The inspector follows the cycles and the plague. An edit shows at the next tick, which
     // spares a rescoring per key; while paused no tick comes, so it shows at once.
@@ -33,7 +33,7 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
     Host.plantSeed();
     Recorder.recordCycle();
     Host.startClock();
-    Form2.setMenuActions(TankMenu());
+    TankWindow.setMenuActions(TankMenu());
 }
 
 // The tank's context menu, top to bottom, one entry a line; nullptr draws a separator. An

@@ -29,9 +29,9 @@ public:
     // Seed is for tests; the program seeds from the clock.
     explicit TProgram(std::optional<uint32_t> Seed = std::nullopt);
 
-    TForm1 Form1;
+    TControlWindow ControlWindow;
     TSimulationHost Host;
-    TForm2 Form2;
+    TTankWindow TankWindow;
     TRunControl RunControl;
     THelpActions Help;
     TCritterInspector Inspector;

@@ -3,7 +3,7 @@
 #include "simulation_host.h"
 #include "tank_window.h"
 
-TRunControl::TRunControl(TSimulationHost& Host, TForm2& Tank)
+TRunControl::TRunControl(TSimulationHost& Host, TTankWindow& Tank)
     : TankWindow(Tank), Pause(new QAction(this)), Step(new QAction(this)) {
     Pause->setShortcut(QKeySequence(Qt::Key_Space));
     Step->setText(tr("&Step One Cycle"));

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QObject>
 
-class TForm2;
+class TTankWindow;
 class TSimulationHost;
 
 // The tank menu's commands over the clock: pause or resume, and one step while paused. The
@@ -12,7 +12,7 @@ class TRunControl : public QObject {
     Q_OBJECT
 
 public:
-    TRunControl(TSimulationHost& Host, TForm2& Tank);
+    TRunControl(TSimulationHost& Host, TTankWindow& Tank);
 
     QAction* pauseAction() const { return Pause; }
     QAction* stepAction() const { return Step; }
@@ -20,7 +20,7 @@ public:
 private:
     void ShowPaused(bool Paused);
 
-    TForm2& TankWindow;
+    TTankWindow& TankWindow;
     QAction* Pause;
     QAction* Step;
 };

@@ -39,6 +39,7 @@ QString TRunSaver::writeRun(const kelvor::TRunRecord& Run, const QString& Path) 
 }
 
 QString TRunSaver::saveRunTo(const QString& Path) {
+    Host.takeInEdits();
     return writeRun(Host.recordedRun(), Path);
 }
 
@@ -55,6 +56,7 @@ bool TRunSaver::save(const kelvor::TRunRecord& Run, const QString& Path) {
 
 void TRunSaver::saveRun() {
     // What the user saw when asking is what is kept; the clock goes on while the dialog is open.
+    Host.takeInEdits();
     const kelvor::TRunRecord Run = Host.recordedRun();
     QFileDialog Dialog(DialogParent, tr("Save run"), SuggestedPath(Run),
                        tr("Kelvor runs (*.%1);;All files (*)").arg(kSuffix));

@@ -8,9 +8,9 @@ TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObje
       Sim(kelvor::TRandom(Seed), TargetText.toStdString(),
           kelvor::TSimulationOptions{.DrawAhead = true}),
       Recorder(Seed, TargetText.toStdString(), std::string(kelvor::kDefaultFoodText)),
-      Timer1(new QTimer(this)) {
-    Timer1->setInterval(kTickMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &TSimulationHost::Timer1Timer);
+      Clock(new QTimer(this)) {
+    Clock->setInterval(kTickMilliseconds);
+    connect(Clock, &QTimer::timeout, this, &TSimulationHost::onClockTick);
 }
 
 void TSimulationHost::attachTank(const kelvor::TTank& NewTank) {
@@ -26,10 +26,13 @@ void TSimulationHost::plantSeed() {
 
 void TSimulationHost::changeTargetText(const QString& Text) {
     PendingTarget = Text.toStdString();
+    if (Paused) {
+        takeInEdits();
+    }
     emit edited();
 }
 
-void TSimulationHost::applyEdits() {
+void TSimulationHost::takeInEdits() {
     if (!PendingTarget) {
         return;
     }
@@ -55,8 +58,8 @@ void TSimulationHost::plague() {
     }
 }
 
-void TSimulationHost::Timer1Timer() {
-    applyEdits();
+void TSimulationHost::onClockTick() {
+    takeInEdits();
     seeTank();
     emit cycleRan(Sim.Tick());
 }
@@ -67,16 +70,17 @@ void TSimulationHost::setPaused(bool Pause) {
     }
     Paused = Pause;
     if (Paused) {
-        Timer1->stop();
+        Clock->stop();
+        takeInEdits();
     } else {
-        Timer1->start();
+        Clock->start();
     }
     emit pausedChanged(Paused);
 }
 
 void TSimulationHost::step() {
     if (Paused) {
-        Timer1Timer();
+        onClockTick();
     }
 }
 

@@ -12,12 +12,13 @@
 
 // The simulation as the program runs it: it owns the model and its clock, takes the user's
 // edits and the plague, and tells the windows when something has changed. The windows read
-// the model through simulation(), never changing it themselves.
+// the model through simulation(), never changing it themselves; a read changes nothing.
 //
 // A target edit rescores every critter, which at a million critters takes a good part of a
-// tick, and a typist makes several edits a tick. What a rescoring changes can only be seen once
-// the model is read, so the host keeps the last target typed and rescores once, before the
-// next cycle or the next read: every score is what scoring at each keystroke would have left.
+// tick, and a typist makes several edits a tick. So the host keeps the last target typed and
+// scores it once, when it is next needed: before the next cycle (a tick or a step), before a
+// save, and at once while paused, where no tick comes to do it. Every score the cycles see is
+// what scoring at each keystroke would have left.
 class TSimulationHost : public QObject {
     Q_OBJECT
 
@@ -28,23 +29,19 @@ public:
     // stands still until startClock.
     TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent = nullptr);
 
-    // The model as it stands, every edit taken in.
-    const kelvor::TSimulation& simulation() {
-        applyEdits();
-        return Sim;
-    }
+    // The model as the last cycle, plague or edit taken in left it.
+    const kelvor::TSimulation& simulation() const { return Sim; }
     // For tests that set up a state by hand.
-    kelvor::TSimulation& editSimulation() {
-        applyEdits();
-        return Sim;
-    }
+    kelvor::TSimulation& editSimulation() { return Sim; }
+    // Scores the target last typed, if it is not yet, as the next cycle would first.
+    void takeInEdits();
 
     void attachTank(const kelvor::TTank& Tank);
     // From now on the line of descent of every critter is kept.
     void trackAncestry() { Sim.TrackAncestry(); }
     void plantSeed();
-    void startClock() { Timer1->start(); }
-    QTimer* clock() const { return Timer1; }
+    void startClock() { Clock->start(); }
+    QTimer* clock() const { return Clock; }
 
     // A paused run holds the clock; the edits and the plague work on as ever, and step runs
     // the cycles one at a time. Stepping N times gives what N ticks of the clock would.
@@ -56,20 +53,18 @@ public:
 
     // Marks the critter now at Index as the one watched, so that simulation().Pop().Followed()
     // finds it wherever the cycles move it; the cycles never read the mark.
-    void follow(size_t Index) { editSimulation().Pop().Follow(Index); }
+    void follow(size_t Index) { Sim.Pop().Follow(Index); }
     void changeTargetText(const QString& Text);
     void changeFoodText(const QString& Text);
     void plague();
 
-    // The run so far, with every event that changed the simulation, for saving and replay.
-    kelvor::TRunRecord recordedRun() {
-        applyEdits();
-        return Recorder.Run(Sim.Cycles());
-    }
+    // The run so far, with every event taken in, for saving and replay; a target typed since
+    // is in it once takeInEdits has run.
+    kelvor::TRunRecord recordedRun() const { return Recorder.Run(Sim.Cycles()); }
 
 public slots:
     // The clock's tick: one cycle.
-    void Timer1Timer();
+    void onClockTick();
 
 signals:
     // A cycle has run: the read-outs show what Report says and the counts the model holds.
@@ -83,7 +78,6 @@ signals:
     void eventTookEffect(const kelvor::TRunEvent& Event);
 
 private:
-    void applyEdits();
     // The tank as the next cycle, or the seed's placement, will read it.
     void seeTank();
     void record(kelvor::TRunEvent::EKind Kind, std::string Text = {});
@@ -91,7 +85,7 @@ private:
     kelvor::TSimulation Sim;
     kelvor::TRunRecorder Recorder;
     const kelvor::TTank* Tank = nullptr;
-    QTimer* Timer1;
+    QTimer* Clock;
     std::optional<std::string> PendingTarget;  // typed, not yet scored against
     bool Paused = false;
 };

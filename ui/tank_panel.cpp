@@ -7,50 +7,11 @@
 
 #include "tank_background.h"
 
-namespace {
-
-QString LabelText(std::string_view Bytes) {
-    return QString::fromLatin1(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
-}
-
-size_t FaceIndex(const kelvor::TLabelFont& Font) {
-    return Font.Own | Font.Bold << 1 | Font.Size << 2;
-}
-
-}  // namespace
-
 TTankPanel::TTankPanel(QWidget* parent)
-    : QWidget(parent), Compositor([this](const kelvor::TLabelFont& F) { return labelFont(F); }) {
+    : QWidget(parent),
+      Tank(*this),
+      Compositor([this](const kelvor::TLabelFont& F) { return labelFont(F); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TTankPanel::setTankFont(const QFont& Font) {
-    TankFont = Font;
-    Metrics.fill(std::nullopt);
-}
-
-QFont TTankPanel::labelFont(const kelvor::TLabelFont& Font) const {
-    if (!Font.Own) {
-        return TankFont;
-    }
-    QFont F = TankFont;
-    F.setPointSize(Font.Size);
-    F.setBold(Font.Bold);
-    return F;
-}
-
-const QFontMetrics& TTankPanel::MetricsOf(const kelvor::TLabelFont& Font) const {
-    std::optional<QFontMetrics>& Slot = Metrics[FaceIndex(Font)];
-    if (!Slot) {
-        Slot.emplace(labelFont(Font));
-    }
-    return *Slot;
-}
-
-kelvor::TExtent TTankPanel::TextExtent(std::string_view Text,
-                                       const kelvor::TLabelFont& Font) const {
-    const QFontMetrics& M = MetricsOf(Font);
-    return {M.horizontalAdvance(LabelText(Text)), M.height()};
 }
 
 int TTankPanel::pictureScale() const {

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <optional>
 
 #include "label_compositor.h"
 #include "model/population.h"
-#include "model/tank.h"
 #include "tank_canvas.h"
+#include "widget_tank.h"
 
 class QPainter;
 
@@ -23,16 +21,15 @@ struct TTankRendering {
     bool EveryLabel = false;
 };
 
-// The navy panel the critters live in. It is the simulation's tank: the model reads its size
-// and has it measure label text, in logical pixels; and it paints every critter's label from
-// the population it is shown, so that later critters lie on top. Whoever changes the
-// population asks it to repaint (update()).
+// The navy panel the critters live in. It paints every critter's label from the population it
+// is shown, so that later critters lie on top; whoever changes the population asks it to
+// repaint (update()). The simulation's tank (tank()) is its size and its fonts' measures.
 //
 // The picture is made at the screen's resolution, so that on a screen of two device pixels a
 // logical one the labels' text is as sharp as the screen allows; positions and extents stay
 // logical. Where it can, the panel paints straight into the window's backing store and keeps
 // no picture of its own.
-class TTankPanel : public QWidget, public kelvor::TTank {
+class TTankPanel : public QWidget {
     Q_OBJECT
 
 public:
@@ -41,13 +38,10 @@ public:
     // From now on the tank shows Pop.
     void setPopulation(const kelvor::TPop& Pop) { Population = &Pop; }
     // The tank's own font, which a label has until it takes its own.
-    void setTankFont(const QFont& Font);
-    QFont labelFont(const kelvor::TLabelFont& Font) const;
-
-    int32_t Width() const override { return width(); }
-    int32_t Height() const override { return height(); }
-    kelvor::TExtent TextExtent(std::string_view Text,
-                               const kelvor::TLabelFont& Font) const override;
+    void setTankFont(const QFont& Font) { Tank.setTankFont(Font); }
+    QFont labelFont(const kelvor::TLabelFont& Font) const { return Tank.labelFont(Font); }
+    // What the simulation reads of the panel: its size and the extent of a label's text.
+    const kelvor::TTank& tank() const { return Tank; }
 
     // The tank's picture: the background with the bevel, then every label, newest on top.
     void renderTank(QImage& Image, const TTankRendering& How = {});
@@ -64,12 +58,9 @@ protected:
 private:
     void Paint(const TTankCanvas& Canvas, const TTankRendering& How);
     std::optional<TTankCanvas> CanvasIn(QPainter& Painter, const QRect& Area, int Scale);
-    const QFontMetrics& MetricsOf(const kelvor::TLabelFont& Font) const;
 
-    QFont TankFont;
+    TWidgetTank Tank;
     TLabelCompositor Compositor;
-    // Measuring goes on for every new genome; the metrics of a face are made once.
-    mutable std::array<std::optional<QFontMetrics>, 256> Metrics;
     QImage Picture;
     const kelvor::TPop* Population = nullptr;
 };

@@ -11,9 +11,9 @@
 #include "ui_tank_window.h"
 #include "window_fonts.h"
 
-TForm2::TForm2(QWidget* parent)
+TTankWindow::TTankWindow(QWidget* parent)
     : QWidget(parent),
-      Components(std::make_unique<Ui::TForm2>()),
+      Components(std::make_unique<Ui::TTankWindow>()),
       Menu(new QMenu(this)),
       PauseBadge(nullptr) {
     Components->setupUi(this);
@@ -28,18 +28,18 @@ TForm2::TForm2(QWidget* parent)
         return static_cast<int>(std::lround(Pixels * Scale));
     };
     resize(Scaled(width()), Scaled(height()));
-    Tank()->setTankFont(TahomaFont(Scaled(kDesignFontPixels)));
+    tankPanel()->setTankFont(TahomaFont(Scaled(kDesignFontPixels)));
     move(0, 0);
     show();
 }
 
-TForm2::~TForm2() = default;
+TTankWindow::~TTankWindow() = default;
 
-TTankPanel* TForm2::Tank() const {
-    return Components->Tank;
+TTankPanel* TTankWindow::tankPanel() const {
+    return Components->tankPanel;
 }
 
-void TForm2::setMenuActions(const QList<QAction*>& Actions) {
+void TTankWindow::setMenuActions(const QList<QAction*>& Actions) {
     for (QAction* Previous : Menu->actions()) {
         removeAction(Previous);
     }
@@ -55,14 +55,14 @@ void TForm2::setMenuActions(const QList<QAction*>& Actions) {
     }
 }
 
-void TForm2::showPaused(bool Paused, const QString& Hint) {
+void TTankWindow::showPaused(bool Paused, const QString& Hint) {
     setWindowTitle(Paused ? tr("Kelvor Tank (paused)") : tr("Kelvor Tank"));
     PauseBadge->setText(Hint);
     PauseBadge->setVisible(Paused);
-    PauseBadge->placeOver(Tank()->geometry());
+    PauseBadge->placeOver(tankPanel()->geometry());
 }
 
-void TForm2::closeEvent(QCloseEvent* Event) {
+void TTankWindow::closeEvent(QCloseEvent* Event) {
     // Some window managers draw a close button the window did not ask for. A close from
     // there would leave the simulation running with nothing to show it, so only the program
     // itself closes the tank, when it ends.
@@ -73,19 +73,20 @@ void TForm2::closeEvent(QCloseEvent* Event) {
     QWidget::closeEvent(Event);
 }
 
-void TForm2::contextMenuEvent(QContextMenuEvent* Event) {
+void TTankWindow::contextMenuEvent(QContextMenuEvent* Event) {
     if (Menu->isEmpty()) {
         return;
     }
     // From the Menu key the menu opens near the tank's top-left corner, not wherever the mouse
     // happens to be.
-    const QPoint At = Event->reason() == QContextMenuEvent::Mouse
-                          ? Event->globalPos()
-                          : Tank()->mapToGlobal(QPoint(Tank()->width() / 8, Tank()->height() / 8));
+    const QPoint At =
+        Event->reason() == QContextMenuEvent::Mouse
+            ? Event->globalPos()
+            : tankPanel()->mapToGlobal(QPoint(tankPanel()->width() / 8, tankPanel()->height() / 8));
     Menu->popup(At);
 }
 
-void TForm2::resizeEvent(QResizeEvent* Event) {
+void TTankWindow::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    PauseBadge->placeOver(Tank()->geometry());
+    PauseBadge->placeOver(tankPanel()->geometry());
 }

@@ -10,13 +10,13 @@ class TPauseBadge;
 class TTankPanel;
 
 namespace Ui {
-class TForm2;
+class TTankWindow;
 }
 
 // The tank window: a resizable tool window filled by the panel the critters live in. It is
 // shown, at its design size scaled to the screen, from the moment it is made. It lives as long
 // as the control window: a close request of its own is refused.
-class TForm2 : public QWidget {
+class TTankWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -24,10 +24,10 @@ public:
     static constexpr double kDesignDpi = 110.0;
     static constexpr int kDesignFontPixels = 12;
 
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit TTankWindow(QWidget* parent = nullptr);
+    ~TTankWindow() override;
 
-    TTankPanel* Tank() const;
+    TTankPanel* tankPanel() const;
 
     // The tank's context menu, top to bottom; a null entry is a separator. The entries'
     // shortcuts work whenever the tank window is active, with the menu open or not.
@@ -42,7 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
-    std::unique_ptr<Ui::TForm2> Components;
+    std::unique_ptr<Ui::TTankWindow> Components;
     QMenu* Menu;
     TPauseBadge* PauseBadge;
 };

@@ -55,7 +55,7 @@ public:
 TRunSample Sample(int64_t Cycle, int64_t TargetLength = 17) {
     TRunSample S;
     S.Cycle = Cycle;
-    S.AvgFitness = 0.5 * static_cast<double>(Cycle % 40);
+    S.AveFitness = 0.5 * static_cast<double>(Cycle % 40);
     S.BestFitness = 12.0;
     S.Population = 100 + Cycle % 500;
     S.TargetLength = TargetLength;

@@ -105,8 +105,8 @@ TEST(TRun, OneThreadGivesTheRunOfEveryCore) {
     ASSERT_EQ(A.Stats.size(), B.Stats.size());
     for (size_t I = 0; I < A.Stats.size(); ++I) {
         const TRunSample &X = A.Stats[I], &Y = B.Stats[I];
-        ASSERT_EQ(std::tie(X.Population, X.Births, X.AvgFitness, X.BestFitness, X.BestGenome),
-                  std::tie(Y.Population, Y.Births, Y.AvgFitness, Y.BestFitness, Y.BestGenome))
+        ASSERT_EQ(std::tie(X.Population, X.Births, X.AveFitness, X.BestFitness, X.BestGenome),
+                  std::tie(Y.Population, Y.Births, Y.AveFitness, Y.BestFitness, Y.BestGenome))
             << "cycle " << I;
     }
     EXPECT_GT(A.Stats.back().Population, 1000);

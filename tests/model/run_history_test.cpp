@@ -59,9 +59,9 @@ void ExpectBucketsSummariseTheSeries(const TRunHistory& History) {
         double BestSum = 0, BestMax = -1e9, PopSum = 0;
         for (int64_t Cycle = B.FirstCycle; Cycle <= B.LastCycle; ++Cycle) {
             const TRunSample S = SampleAt(Cycle);
-            AvgSum += S.AvgFitness;
-            AvgMin = std::min(AvgMin, S.AvgFitness);
-            AvgMax = std::max(AvgMax, S.AvgFitness);
+            AvgSum += S.AveFitness;
+            AvgMin = std::min(AvgMin, S.AveFitness);
+            AvgMax = std::max(AvgMax, S.AveFitness);
             BestSum += S.BestFitness;
             BestMax = std::max(BestMax, S.BestFitness);
             PopSum += static_cast<double>(S.Population);
@@ -211,7 +211,7 @@ TEST(RunHistory, SampleOfTheSimulationIsTheMeanAndBestOfTheLiving) {
     Sim.AttachTank(Tank);
     TRunSample Empty = SampleOf(Sim);
     EXPECT_EQ(Empty.Population, 0);
-    EXPECT_EQ(Empty.AvgFitness, 0.0);
+    EXPECT_EQ(Empty.AveFitness, 0.0);
     EXPECT_EQ(Empty.TargetLength, 17);
     const std::vector<std::string> Genomes = {"a", "Zuppel", "Zuppel was wrong.", "xyzzy"};
     for (const std::string& Genome : Genomes) {
@@ -229,7 +229,7 @@ TEST(RunHistory, SampleOfTheSimulationIsTheMeanAndBestOfTheLiving) {
     const TRunSample S = SampleOf(Sim);
     EXPECT_EQ(S.Cycle, 3);
     EXPECT_EQ(S.Population, static_cast<int64_t>(Sim.Pop().Count()));
-    EXPECT_EQ(S.AvgFitness, Sum / static_cast<double>(Sim.Pop().Count()));
+    EXPECT_EQ(S.AveFitness, Sum / static_cast<double>(Sim.Pop().Count()));
     EXPECT_EQ(S.BestFitness, Best);
     EXPECT_EQ(S.BestFitness, Sim.Pop().Items(Sim.Pop().OldestOfTheBest()).Fitness);
 }

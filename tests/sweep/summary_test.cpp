@@ -170,9 +170,9 @@ TEST(TTally, KeepsValuesOnlyWhereAskedAndDescribesTheSameWithout) {
             T->Add(0, Run);
         }
     }
-    EXPECT_EQ(All.Values(0, EMeasure::AvgFitness), (std::vector<double>{1.25, 2.5, 0.75}));
+    EXPECT_EQ(All.Values(0, EMeasure::AveFitness), (std::vector<double>{1.25, 2.5, 0.75}));
     EXPECT_EQ(Until.Values(0, EMeasure::UntilCycle), (std::vector<double>{50, 30}));
-    EXPECT_TRUE(Until.Values(0, EMeasure::AvgFitness).empty());
+    EXPECT_TRUE(Until.Values(0, EMeasure::AveFitness).empty());
     for (size_t M = 0; M < kMeasures; ++M) {
         const auto Measure = static_cast<EMeasure>(M);
         EXPECT_TRUE(None.Values(0, Measure).empty());

@@ -119,7 +119,7 @@ TEST(RunOne, ThresholdOnTheAverage) {
     for (uint64_t Run = 0; Run < S.Runs(); ++Run) {
         const TRunResult Result = RunOne(S, Run);
         ASSERT_TRUE(Result.Summary.Reached);
-        EXPECT_GE(Result.Summary.AvgFitness, 3.0);
+        EXPECT_GE(Result.Summary.AveFitness, 3.0);
         const std::vector<std::string> Rows = Lines(Result.Rows);
         ASSERT_EQ(Rows.size(), 2u) << "cycle 0 and the cycle it was met";
     }
@@ -147,7 +147,7 @@ TEST(RunResult, TravelsAsBytesAndBack) {
     EXPECT_EQ(Got.Failure, Sent.Failure);
     EXPECT_EQ(Got.Summary.Cycles, Sent.Summary.Cycles);
     EXPECT_EQ(Got.Summary.Reached, Sent.Summary.Reached);
-    EXPECT_EQ(Got.Summary.AvgFitness, Sent.Summary.AvgFitness);
+    EXPECT_EQ(Got.Summary.AveFitness, Sent.Summary.AveFitness);
     EXPECT_EQ(Got.Summary.Births, Sent.Summary.Births);
     EXPECT_EQ(Got.Curve, Sent.Curve);
     EXPECT_FALSE(Got.Curve.empty());

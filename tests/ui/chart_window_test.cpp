@@ -40,14 +40,15 @@ protected:
     const kelvor::TRunHistory& History() { return Program->Recorder.history(); }
     TChartWindow& Window() { return Program->Chart; }
     void ClickPlague() {
-        QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+        QTest::mouseClick(Program->ControlWindow.findChild<QPushButton*>("plagueButton"),
+                          Qt::LeftButton);
     }
     // A few hundred cycles with each kind of event, as the chart is meant to show them.
     void RunWithEveryEvent() {
         Ticks(100);
-        Retype("edFood1", "300");
+        Retype("foodEdit", "300");
         Ticks(100);
-        Retype("edTarget1", "Zuppel was right after all.");
+        Retype("targetEdit", "Zuppel was right after all.");
         Ticks(150);
         ClickPlague();
         Ticks(150);
@@ -58,14 +59,14 @@ TEST_F(Chart, TheHistoryHoldsEveryCycleFromTheSeedOn) {
     ASSERT_EQ(History().SamplesRecorded(), 1u);
     EXPECT_EQ(History().First().Cycle, 0);
     EXPECT_EQ(History().First().Population, 1);
-    EXPECT_EQ(History().First().AvgFitness, 1.0);
+    EXPECT_EQ(History().First().AveFitness, 1.0);
     Ticks(30);
     EXPECT_EQ(History().SamplesRecorded(), 31u);
     const kelvor::TRunSample Now = kelvor::SampleOf(Sim());
     const kelvor::TRunSample& Latest = History().Latest();
     EXPECT_EQ(Latest.Cycle, 30);
     EXPECT_EQ(Latest.Population, Now.Population);
-    EXPECT_EQ(Latest.AvgFitness, Now.AvgFitness);
+    EXPECT_EQ(Latest.AveFitness, Now.AveFitness);
     EXPECT_EQ(Latest.BestFitness, Now.BestFitness);
     EXPECT_EQ(Latest.TargetLength, 17);
 }
@@ -73,14 +74,14 @@ TEST_F(Chart, TheHistoryHoldsEveryCycleFromTheSeedOn) {
 TEST_F(Chart, EditsAndPlaguesAreMarkedBeforeTheCycleTheyActOn) {
     Ticks(5);
     ClickPlague();  // too few critters for anyone to die: no event
-    Retype("edFood1", "400");
+    Retype("foodEdit", "400");
     Ticks(60);
     ASSERT_GT(Sim().Pop().Count(), 5u);
-    Retype("edTarget1", "Hello");
+    Retype("targetEdit", "Hello");
     // The food as it was, typed again, and a target edit that changed nothing: no events.
-    QTest::keyClick(Edit("edFood1"), Qt::Key_Home);
-    QTest::keyClick(Edit("edFood1"), '0');
-    ASSERT_EQ(Edit("edFood1")->text(), "0400");
+    QTest::keyClick(Edit("foodEdit"), Qt::Key_Home);
+    QTest::keyClick(Edit("foodEdit"), '0');
+    ASSERT_EQ(Edit("foodEdit")->text(), "0400");
     kelvor::TRunEvent Unchanged;
     Unchanged.Kind = ERunEvent::Target;
     Unchanged.Cycle = Sim().Cycles() + 1;
@@ -127,7 +128,7 @@ TEST_F(Chart, ItDrawsOnlyWhileShownAndAtMostOncePerTick) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Counter.Paints, AfterShow + 2);
     // An edit shows at the next cycle, not at each keystroke.
-    Retype("edTarget1", "Zuppel");
+    Retype("targetEdit", "Zuppel");
     QCoreApplication::processEvents();
     EXPECT_EQ(Counter.Paints, AfterShow + 2);
 

@@ -32,11 +32,12 @@ TEST_F(Help, TheAboutBoxNamesTheProgramItsVersionAndLicence) {
     EXPECT_FALSE(Box->testAttribute(Qt::WA_QuitOnClose));
     // Nor the clock: the run goes on behind it.
     Ticks(1);
-    EXPECT_EQ(Text("edCycles"), "1");
+    EXPECT_EQ(Text("cyclesEdit"), "1");
 }
 
 TEST_F(Help, F1FromEitherWindowOpensHowItWorks) {
-    for (QWidget* Window : {static_cast<QWidget*>(&Form1()), static_cast<QWidget*>(&Form2())}) {
+    for (QWidget* Window :
+         {static_cast<QWidget*>(&ControlWindow()), static_cast<QWidget*>(&TankWindow())}) {
         if (THelpPage* Open = Program->Help.helpPage())
             Open->close();
         Window->activateWindow();
@@ -53,15 +54,16 @@ TEST_F(Help, F1FromEitherWindowOpensHowItWorks) {
 }
 
 TEST_F(Help, EveryControlAndReadOutOfTheControlWindowSaysWhatItMeans) {
-    for (const char* Name :
-         {"edTarget1", "AveFitness1", "edFood1", "edPop1", "edBirths", "edCycles"}) {
+    for (const char* Name : {"targetEdit", "aveFitnessEdit", "foodEdit", "populationEdit",
+                             "birthsEdit", "cyclesEdit"}) {
         TLabeledEdit* E = Edit(Name);
         EXPECT_GT(E->toolTip().size(), 20) << Name;
         EXPECT_EQ(E->editLabel()->toolTip(), E->toolTip()) << Name;
     }
-    EXPECT_TRUE(Edit("AveFitness1")->toolTip().contains("target's length"));
-    EXPECT_TRUE(Edit("edFood1")->toolTip().contains("80"));
-    EXPECT_TRUE(Form1().findChild<QPushButton*>("btPlague")->toolTip().contains("five newest"));
+    EXPECT_TRUE(Edit("aveFitnessEdit")->toolTip().contains("target's length"));
+    EXPECT_TRUE(Edit("foodEdit")->toolTip().contains("80"));
+    EXPECT_TRUE(
+        ControlWindow().findChild<QPushButton*>("plagueButton")->toolTip().contains("five newest"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class Inspector : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        Tank = Program->Form2.Tank();
+        Tank = Program->TankWindow.tankPanel();
     }
 
     const kelvor::TPop& Pop() { return Sim().Pop(); }
@@ -36,7 +36,7 @@ protected:
         return Status->isVisible() && Status->text() == "This critter has died.";
     }
     void GrowTo(size_t Count) {
-        Program->Form1.findChild<QLineEdit*>("edFood1")->setText("2000");
+        Program->ControlWindow.findChild<QLineEdit*>("foodEdit")->setText("2000");
         for (int I = 0; I < 400 && Pop().Count() < Count; ++I)
             Ticks(1);
         ASSERT_GE(Pop().Count(), Count);
@@ -106,7 +106,8 @@ TEST_F(Inspector, AClickOnALabelFollowsThatCritterUntilItDies) {
     const QString LastGenome = Shown("lbGenome");
     const QString LastDescent = Descent();
     ASSERT_GT(Pop().Count() - *Pop().Followed(), 5u);
-    QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(Program->ControlWindow.findChild<QPushButton*>("plagueButton"),
+                      Qt::LeftButton);
     ASSERT_EQ(Pop().Followed(), std::nullopt);
     EXPECT_TRUE(SaysItDied());
     EXPECT_TRUE(Window().followedCritterDied());
@@ -157,7 +158,7 @@ TEST_F(Inspector, TheLineOfDescentRunsFromTheSeedAlignedAgainstTheCurrentTarget)
     // While paused a new target rescores the critter and realigns its line at once, with no
     // cycle to wait for; running, the next tick would show it.
     Program->Host.setPaused(true);
-    QLineEdit* Target = Program->Form1.findChild<QLineEdit*>("edTarget1");
+    QLineEdit* Target = Program->ControlWindow.findChild<QLineEdit*>("targetEdit");
     Target->setText("abc");
     ASSERT_EQ(Sim().Target(), "abc");
     ExpectShows(Deepest);

@@ -28,9 +28,9 @@ struct TDesign {
     QRect Geometry;
 };
 const TDesign kEdits[] = {
-    {"edTarget1", {9, 26, 165, 20}}, {"AveFitness1", {9, 67, 55, 20}},
-    {"edFood1", {9, 109, 42, 20}},   {"edPop1", {9, 150, 48, 20}},
-    {"edBirths", {105, 67, 69, 20}}, {"edCycles", {105, 109, 69, 20}},
+    {"targetEdit", {9, 26, 165, 20}},  {"aveFitnessEdit", {9, 67, 55, 20}},
+    {"foodEdit", {9, 109, 42, 20}},    {"populationEdit", {9, 150, 48, 20}},
+    {"birthsEdit", {105, 67, 69, 20}}, {"cyclesEdit", {105, 109, 69, 20}},
 };
 
 class EditHeights : public ProgramTest {
@@ -50,7 +50,7 @@ protected:
             }
             EXPECT_LE(E->geometry().bottom(), E->parentWidget()->height() - 2) << Style;
         }
-        EXPECT_EQ(Form1().size(), QSize(197, 195)) << Style;
+        EXPECT_EQ(ControlWindow().size(), QSize(197, 195)) << Style;
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(EditHeights, TheDesignHeightStandsWhereTheFontFits) {
 TEST_F(EditHeights, UnderEveryStyleNoEditClipsItsText) {
     for (const QString& Key : QStyleFactory::keys()) {
         QStyle* Style = QStyleFactory::create(Key);
-        Form1().setStyle(Style);
-        for (QWidget* W : Form1().findChildren<QWidget*>())
+        ControlWindow().setStyle(Style);
+        for (QWidget* W : ControlWindow().findChildren<QWidget*>())
             W->setStyle(Style);
         QApplication::processEvents();
         ExpectEveryLineWhole(Key.toStdString());
@@ -78,13 +78,13 @@ TEST_F(EditHeights, UnderAdwaitaDarkTheTargetKeepsItsDescenders) {
     std::unique_ptr<QStyle> Style(QStyleFactory::create("Adwaita-Dark"));
     if (Style == nullptr)
         GTEST_SKIP() << "the Adwaita-Dark style is not installed";
-    for (QWidget* W : Form1().findChildren<QWidget*>())
+    for (QWidget* W : ControlWindow().findChildren<QWidget*>())
         W->setStyle(Style.get());
     QApplication::processEvents();
     ExpectEveryLineWhole("Adwaita-Dark");
     // Its frame leaves less than a line at the design height: the edit grew, by what the font
     // needs and not to the style's own preferred height.
-    TLabeledEdit* Target = Edit("edTarget1");
+    TLabeledEdit* Target = Edit("targetEdit");
     EXPECT_GT(Target->height(), 20);
     EXPECT_LT(Target->height(), Target->sizeHint().height());
 }

@@ -22,8 +22,8 @@ struct TShown {
 
     static TShown Of(TProgram& P) {
         TShown S;
-        for (const char* Name : {"AveFitness1", "edPop1", "edBirths", "edCycles"})
-            S.ReadOuts.push_back(P.Form1.findChild<TLabeledEdit*>(Name)->text());
+        for (const char* Name : {"aveFitnessEdit", "populationEdit", "birthsEdit", "cyclesEdit"})
+            S.ReadOuts.push_back(P.ControlWindow.findChild<TLabeledEdit*>(Name)->text());
         for (const kelvor::TCritter& C : P.Host.simulation().Pop().All())
             S.Pop.emplace_back(std::string(C.Genome.View()), C.Energy, C.Fitness, C.Age, C.DX, C.DY,
                                C.Label.Left, C.Label.Top, C.Label.Font.Color);
@@ -39,8 +39,8 @@ TEST_F(PauseAndStep, StepsWhilePausedGiveWhatTheSameTicksGive) {
     // the other is paused at different points and stepped.
     auto Ticked = Start(77u);
     auto Stepped = Start(77u);
-    Retype(*Ticked, "edFood1", "300");
-    Retype(*Stepped, "edFood1", "300");
+    Retype(*Ticked, "foodEdit", "300");
+    Retype(*Stepped, "foodEdit", "300");
     Ticks(*Ticked, 40);
     Ticks(*Stepped, 25);
     Stepped->Host.setPaused(true);
@@ -48,9 +48,12 @@ TEST_F(PauseAndStep, StepsWhilePausedGiveWhatTheSameTicksGive) {
         Stepped->RunControl.stepAction()->trigger();
     ASSERT_EQ(TShown::Of(*Ticked), TShown::Of(*Stepped));
 
-    // A target typed while paused rescores at once, as it would while running.
-    Retype(*Ticked, "edTarget1", "Kelvor");
-    Retype(*Stepped, "edTarget1", "Kelvor");
+    // A target typed while paused rescores at once, as the running one does before its next
+    // cycle.
+    Retype(*Ticked, "targetEdit", "Kelvor");
+    Retype(*Stepped, "targetEdit", "Kelvor");
+    EXPECT_EQ(Stepped->Host.simulation().Target(), "Kelvor");
+    Ticked->Host.takeInEdits();
     ASSERT_EQ(TShown::Of(*Ticked), TShown::Of(*Stepped));
     Ticks(*Ticked, 30);
     for (int I = 0; I < 30; ++I)
@@ -86,67 +89,67 @@ TEST_F(PauseAndStep, AStepWhileRunningDoesNotOvertakeTheClock) {
     Host().step();
     Program->RunControl.stepAction()->trigger();  // disabled: does nothing
     EXPECT_EQ(Sim().Cycles(), 3);
-    EXPECT_EQ(Text("edCycles"), "3");
+    EXPECT_EQ(Text("cyclesEdit"), "3");
 }
 
 TEST_F(PauseAndStep, TheTankShowsThatItIsPaused) {
-    auto* Badge = Form2().findChild<QLabel*>();
+    auto* Badge = TankWindow().findChild<QLabel*>();
     ASSERT_NE(Badge, nullptr);
     EXPECT_FALSE(Badge->isVisible());
     Host().setPaused(true);
-    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank (paused)");
+    EXPECT_EQ(TankWindow().windowTitle(), "Kelvor Tank (paused)");
     EXPECT_TRUE(Badge->isVisible());
     EXPECT_TRUE(Badge->text().contains("Space")) << Badge->text().toStdString();
-    EXPECT_TRUE(Form2().rect().contains(Badge->geometry()));
+    EXPECT_TRUE(TankWindow().rect().contains(Badge->geometry()));
     // The critters stay within the mouse's reach through it.
     EXPECT_TRUE(Badge->testAttribute(Qt::WA_TransparentForMouseEvents));
     // It stays on the tank's top edge when the tank is resized.
-    Form2().resize(300, 200);
+    TankWindow().resize(300, 200);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form2().rect().contains(Badge->geometry()));
+    EXPECT_TRUE(TankWindow().rect().contains(Badge->geometry()));
     EXPECT_LT(Badge->y(), 20);
     Host().setPaused(false);
     Host().clock()->stop();
-    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank");
+    EXPECT_EQ(TankWindow().windowTitle(), "Kelvor Tank");
     EXPECT_FALSE(Badge->isVisible());
 }
 
 TEST_F(PauseAndStep, EditsAndThePlagueWorkWhilePausedAndTheNextCycleUsesThem) {
-    Retype("edFood1", "400");
+    Retype("foodEdit", "400");
     Ticks(60);
     Host().setPaused(true);
-    const QString Cycles = Text("edCycles");
-    const QString Average = Text("AveFitness1");
-    Retype("edTarget1", "aaaa");
+    const QString Cycles = Text("cyclesEdit");
+    const QString Average = Text("aveFitnessEdit");
+    Retype("targetEdit", "aaaa");
     EXPECT_EQ(Sim().Target(), "aaaa");
     for (const kelvor::TCritter& C : Sim().Pop().All())
         ASSERT_EQ(C.Fitness, kelvor::Fitness(C.Genome.View(), "aaaa"));
-    Retype("edFood1", "abc");
+    Retype("foodEdit", "abc");
     EXPECT_EQ(Sim().Food(), 80);
-    QTest::mouseClick(Form1().findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(ControlWindow().findChild<QPushButton*>("plagueButton"), Qt::LeftButton);
     EXPECT_EQ(Sim().Pop().Count(), 5u);
     // Nothing ran: the read-outs wait for the next cycle.
     EXPECT_EQ(Sim().Cycles(), 60);
-    EXPECT_EQ(Text("edCycles"), Cycles);
-    EXPECT_EQ(Text("AveFitness1"), Average);
+    EXPECT_EQ(Text("cyclesEdit"), Cycles);
+    EXPECT_EQ(Text("aveFitnessEdit"), Average);
     const int64_t BirthsBefore = Sim().Births();
     Host().step();
-    EXPECT_EQ(Text("edCycles"), "61");
+    EXPECT_EQ(Text("cyclesEdit"), "61");
     // The five survivors and their newborns were fed, all scored against the new target.
-    EXPECT_EQ(Text("edPop1"), QString::number(5 + Sim().Births() - BirthsBefore));
-    EXPECT_NE(Text("AveFitness1"), Average);
+    EXPECT_EQ(Text("populationEdit"), QString::number(5 + Sim().Births() - BirthsBefore));
+    EXPECT_NE(Text("aveFitnessEdit"), Average);
 }
 
 TEST_F(PauseAndStep, MinimisedWhilePausedTheTitleCarriesTheAverage) {
     Host().setPaused(true);
-    Form1().showMinimized();
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor");  // no cycle yet: no average to show
-    Form1().showNormal();
+    ControlWindow().showMinimized();
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor");  // no cycle yet: no average to show
+    ControlWindow().showNormal();
     Host().step();
-    Form1().showMinimized();
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor 1.00");
-    Form1().showNormal();
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
+    ControlWindow().showMinimized();
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor 1.00");
+    ControlWindow().showNormal();
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor");
 }
 
 }  // namespace

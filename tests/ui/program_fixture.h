@@ -16,25 +16,29 @@ protected:
 
     static std::unique_ptr<TProgram> Start(uint32_t Seed) {
         auto Started = std::make_unique<TProgram>(Seed);
-        Started->Form1.show();
+        Started->ControlWindow.show();
         Started->Host.clock()->stop();
         return Started;
     }
 
-    TForm1& Form1() { return Program->Form1; }
-    TForm2& Form2() { return Program->Form2; }
+    TControlWindow& ControlWindow() { return Program->ControlWindow; }
+    TTankWindow& TankWindow() { return Program->TankWindow; }
     TSimulationHost& Host() { return Program->Host; }
-    // Open to change, for tests that set up a state by hand.
-    kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
+    // The model as the next cycle will find it, what was typed scored; open to change, for
+    // tests that set up a state by hand.
+    kelvor::TSimulation& Sim() {
+        Program->Host.takeInEdits();
+        return Program->Host.editSimulation();
+    }
 
     static TLabeledEdit* Edit(TProgram& P, const char* Name) {
-        return P.Form1.findChild<TLabeledEdit*>(Name);
+        return P.ControlWindow.findChild<TLabeledEdit*>(Name);
     }
     TLabeledEdit* Edit(const char* Name) { return Edit(*Program, Name); }
     QString Text(const char* Name) { return Edit(Name)->text(); }
     static void Ticks(TProgram& P, int N) {
         for (int I = 0; I < N; ++I)
-            P.Host.Timer1Timer();
+            P.Host.onClockTick();
     }
     void Ticks(int N) { Ticks(*Program, N); }
     static void Retype(TProgram& P, const char* Name, const QString& NewText) {

@@ -204,8 +204,8 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
         // critters alive then: the window's model at the same moment.
         ASSERT_EQ(std::to_string(S.State.Population), Row[1]);
         ASSERT_EQ(std::to_string(S.State.Food), Row[3]);
-        ASSERT_EQ(S.State.AvgFitness, std::strtod(Row[4].c_str(), nullptr));
-        ASSERT_EQ(kelvor::FormatFixed2(S.State.AvgFitness),
+        ASSERT_EQ(S.State.AveFitness, std::strtod(Row[4].c_str(), nullptr));
+        ASSERT_EQ(kelvor::FormatFixed2(S.State.AveFitness),
                   kelvor::FormatFixed2(std::strtod(Row[4].c_str(), nullptr)));
         ASSERT_EQ(S.State.BestFitness, std::strtod(Row[5].c_str(), nullptr));
         ASSERT_EQ(S.State.BestGenome, Row[6]);

@@ -21,13 +21,13 @@ std::vector<std::pair<QString, QString>> Entries(const QMenu& Menu) {
     return Shown;
 }
 
-void ActivateTank(TForm2& Tank) {
+void ActivateTank(TTankWindow& Tank) {
     Tank.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Tank));
 }
 
 TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
-    EXPECT_EQ(Entries(*Form2().contextMenu()),
+    EXPECT_EQ(Entries(*TankWindow().contextMenu()),
               (std::vector<std::pair<QString, QString>>{{"&Pause", "Space"},
                                                         {"&Step One Cycle", "S"},
                                                         {"--", ""},
@@ -40,20 +40,21 @@ TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
 
 TEST_F(TankMenu, NothingOfItIsOnAtStart) {
     EXPECT_FALSE(Host().isPaused());
-    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank");
-    EXPECT_FALSE(Form2().contextMenu()->isVisible());
+    EXPECT_EQ(TankWindow().windowTitle(), "Kelvor Tank");
+    EXPECT_FALSE(TankWindow().contextMenu()->isVisible());
     EXPECT_EQ(Program->Help.helpPage(), nullptr);
     EXPECT_EQ(Program->Help.aboutBox(), nullptr);
-    for (const QWidget* W : Form2().findChildren<QWidget*>())
-        EXPECT_TRUE(W == Form2().Tank() || !W->isVisible()) << W->metaObject()->className();
+    for (const QWidget* W : TankWindow().findChildren<QWidget*>())
+        EXPECT_TRUE(W == TankWindow().tankPanel() || !W->isVisible())
+            << W->metaObject()->className();
 }
 
 TEST_F(TankMenu, ARightClickOnTheTankOpensIt) {
-    TTankPanel* Tank = Form2().Tank();
+    TTankPanel* Tank = TankWindow().tankPanel();
     const QPoint At(40, 30);
     QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Tank->mapToGlobal(At));
     QCoreApplication::sendEvent(Tank, &Click);
-    QMenu* Menu = Form2().contextMenu();
+    QMenu* Menu = TankWindow().contextMenu();
     ASSERT_TRUE(Menu->isVisible());
     EXPECT_EQ(Menu->pos(), Tank->mapToGlobal(At));
     Menu->close();
@@ -62,11 +63,11 @@ TEST_F(TankMenu, ARightClickOnTheTankOpensIt) {
 TEST_F(TankMenu, TheMenuKeyOpensIt) {
     // The desktop turns the Menu key into a context menu request from the keyboard, at
     // wherever the mouse happens to be: far off the tank, say.
-    ActivateTank(Form2());
-    TTankPanel* Tank = Form2().Tank();
+    ActivateTank(TankWindow());
+    TTankPanel* Tank = TankWindow().tankPanel();
     QContextMenuEvent Key(QContextMenuEvent::Keyboard, QPoint(-500, -500), QPoint(-500, -500));
     QCoreApplication::sendEvent(Tank, &Key);
-    QMenu* Menu = Form2().contextMenu();
+    QMenu* Menu = TankWindow().contextMenu();
     ASSERT_TRUE(Menu->isVisible());
     EXPECT_TRUE(QRect(Tank->mapToGlobal(QPoint(0, 0)), Tank->size()).contains(Menu->pos()));
     // Picking an entry from the keyboard runs it.
@@ -77,25 +78,25 @@ TEST_F(TankMenu, TheMenuKeyOpensIt) {
 }
 
 TEST_F(TankMenu, SpacePausesAndResumesAndSStepsOnTheTankOnly) {
-    ActivateTank(Form2());
-    QTest::keyClick(Form2().windowHandle(), Qt::Key_Space);
+    ActivateTank(TankWindow());
+    QTest::keyClick(TankWindow().windowHandle(), Qt::Key_Space);
     ASSERT_TRUE(Host().isPaused());
-    QTest::keyClick(Form2().windowHandle(), Qt::Key_S);
-    QTest::keyClick(Form2().windowHandle(), Qt::Key_S);
+    QTest::keyClick(TankWindow().windowHandle(), Qt::Key_S);
+    QTest::keyClick(TankWindow().windowHandle(), Qt::Key_S);
     EXPECT_EQ(Sim().Cycles(), 2);
-    EXPECT_EQ(Text("edCycles"), "2");
-    QTest::keyClick(Form2().windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(Text("cyclesEdit"), "2");
+    QTest::keyClick(TankWindow().windowHandle(), Qt::Key_Space);
     EXPECT_FALSE(Host().isPaused());
     Host().clock()->stop();
 
     // In the control window the same keys are typing.
-    Form1().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1()));
-    TLabeledEdit* Target = Edit("edTarget1");
+    ControlWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ControlWindow()));
+    TLabeledEdit* Target = Edit("targetEdit");
     Target->setFocus();
     Target->end(false);
-    QTest::keyClick(Form1().windowHandle(), Qt::Key_Space);
-    QTest::keyClick(Form1().windowHandle(), Qt::Key_S, Qt::NoModifier);
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_Space);
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_S, Qt::NoModifier);
     EXPECT_FALSE(Host().isPaused());
     EXPECT_EQ(Sim().Cycles(), 2);
     EXPECT_EQ(Sim().Target(), "Zuppel was wrong. s");
@@ -105,13 +106,13 @@ TEST_F(TankMenu, TheTankRefusesToBeClosedOnItsOwn) {
     // As a window manager's close button or Alt+F4 would ask.
     QCloseEvent Request;
     QSpontaneKeyEvent::setSpontaneous(&Request);
-    QCoreApplication::instance()->notify(&Form2(), &Request);
+    QCoreApplication::instance()->notify(&TankWindow(), &Request);
     EXPECT_FALSE(Request.isAccepted());
-    EXPECT_TRUE(Form2().isVisible());
+    EXPECT_TRUE(TankWindow().isVisible());
     // The simulation goes on and the tank still shows it.
     Ticks(2);
-    EXPECT_FALSE(Form2().Tank()->grab().isNull());
-    EXPECT_TRUE(Form2().isVisible());
+    EXPECT_FALSE(TankWindow().tankPanel()->grab().isNull());
+    EXPECT_TRUE(TankWindow().isVisible());
 }
 
 }  // namespace

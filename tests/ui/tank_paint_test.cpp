@@ -21,17 +21,17 @@ protected:
     void SetUp() override {
         Program = std::make_unique<TProgram>(2024u);
         Program->Host.clock()->stop();  // no tick comes from the wall clock
-        Tank = Program->Form2.Tank();
+        Tank = Program->TankWindow.tankPanel();
     }
     kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
     void GrowTo(size_t Count) {
         Sim().ChangeFoodText(std::to_string(2 * Count));
         for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I)
-            Program->Host.Timer1Timer();
+            Program->Host.onClockTick();
         ASSERT_GE(Sim().Pop().Count(), Count);
     }
     void Resize(QSize Size) {
-        Program->Form2.resize(Size);
+        Program->TankWindow.resize(Size);
         QCoreApplication::processEvents();
     }
 
@@ -113,7 +113,7 @@ TEST_F(TankPainting, TheScreensPictureIsDrawingEveryLabelAtItsResolution) {
     GrowTo(2000);
     for (const QSize Size : {Tank->size(), QSize(150, 90)}) {
         Resize(Size);
-        Program->Host.Timer1Timer();
+        Program->Host.onClockTick();
         QImage Plain;
         Tank->renderTank(Plain, {.Scale = 2, .EveryLabel = true});
         const QImage Screen = Tank->grab().toImage().convertToFormat(QImage::Format_RGB32);

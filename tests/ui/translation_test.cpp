@@ -46,20 +46,20 @@ TEST_F(Translated, TheWindowsSpeakTheLanguageOfTheLocale) {
     const TExpected Spanish{"Objetivo", "Comida",           "Nacimientos", "Ciclos",
                             "&Plaga",   "Tanque de Kelvor", "&Pausa"};
     const TExpected& Words = Language == QLocale::German ? German : Spanish;
-    EXPECT_EQ(Caption("edTarget1"), Words.Target);
-    EXPECT_EQ(Caption("edFood1"), Words.Food);
-    EXPECT_EQ(Caption("edBirths"), Words.Births);
-    EXPECT_EQ(Caption("edCycles"), Words.Cycles);
-    EXPECT_EQ(Form1().findChild<QPushButton*>("btPlague")->text(), Words.Plague);
-    EXPECT_EQ(Form2().windowTitle(), Words.Tank);
+    EXPECT_EQ(Caption("targetEdit"), Words.Target);
+    EXPECT_EQ(Caption("foodEdit"), Words.Food);
+    EXPECT_EQ(Caption("birthsEdit"), Words.Births);
+    EXPECT_EQ(Caption("cyclesEdit"), Words.Cycles);
+    EXPECT_EQ(ControlWindow().findChild<QPushButton*>("plagueButton")->text(), Words.Plague);
+    EXPECT_EQ(TankWindow().windowTitle(), Words.Tank);
     EXPECT_EQ(Program->RunControl.pauseAction()->text(), Words.Pause);
     // What the simulation runs on is the program's own, whatever the language.
-    EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");
-    EXPECT_EQ(Text("edFood1"), "80");
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
+    EXPECT_EQ(Text("targetEdit"), "Zuppel was wrong.");
+    EXPECT_EQ(Text("foodEdit"), "80");
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor");
     // Both languages write a decimal comma, and the fitness read-out follows.
     Ticks(1);
-    EXPECT_EQ(Text("AveFitness1"), "1,00");
+    EXPECT_EQ(Text("aveFitnessEdit"), "1,00");
 }
 
 }  // namespace

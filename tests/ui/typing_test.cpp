@@ -20,21 +20,22 @@ std::vector<std::tuple<std::string, double, double, int32_t>> CrittersOf(TProgra
 }
 
 TEST_F(Typing, KeysBetweenTwoTicksScoreAsScoringAtEveryKeyWould) {
-    // One run reads the model after every key, which makes it score each edit at once; the
-    // other types a burst between ticks and is scored once, before its next cycle.
+    // One run scores each edit at once; the other types a burst between ticks and is scored
+    // once, before its next cycle.
     auto EveryKey = Start(31u);
     auto Burst = Start(31u);
     for (TProgram* P : {EveryKey.get(), Burst.get()}) {
-        Retype(*P, "edFood1", "400");
+        Retype(*P, "foodEdit", "400");
         Ticks(*P, 60);
     }
     const QString Keys = "Kelvor was right";
     for (int Round = 0; Round < 4; ++Round) {
         for (TProgram* P : {EveryKey.get(), Burst.get()}) {
-            TLabeledEdit* Target = Edit(*P, "edTarget1");
+            TLabeledEdit* Target = Edit(*P, "targetEdit");
             for (const QChar Key : Keys.mid(Round * 4, 4)) {
                 QTest::keyClicks(Target, QString(Key));
                 if (P == EveryKey.get()) {
+                    P->Host.takeInEdits();
                     ASSERT_EQ(P->Host.simulation().Target(), Target->text().toStdString());
                 }
             }
@@ -49,20 +50,35 @@ TEST_F(Typing, KeysBetweenTwoTicksScoreAsScoringAtEveryKeyWould) {
         ASSERT_EQ(C.Fitness, kelvor::Fitness(C.Genome.View(), Target));
 }
 
+TEST_F(Typing, ReadingTheModelNeverScoresWhatWasTyped) {
+    Ticks(1);
+    const kelvor::TSimulation& Sim = Host().simulation();
+    const double Before = Sim.Pop().Items(0).Fitness;
+    Retype("targetEdit", "a");
+    // Every read sees the model the last tick left: the old target and its scores.
+    EXPECT_EQ(Sim.Target(), "Zuppel was wrong.");
+    EXPECT_EQ(Sim.Pop().Items(0).Fitness, Before);
+    EXPECT_TRUE(Host().recordedRun().Events.empty());
+    Ticks(1);
+    EXPECT_EQ(Sim.Target(), "a");
+    EXPECT_EQ(Sim.Pop().Items(0).Fitness, kelvor::Fitness(Sim.Pop().Items(0).Genome.View(), "a"));
+    ASSERT_EQ(Host().recordedRun().Events.size(), 1u);
+}
+
 TEST_F(Typing, TheFitnessReadOutShowsTheNewTargetAtTheNextTick) {
     Ticks(1);
-    ASSERT_EQ(Text("AveFitness1"), "1.00");
+    ASSERT_EQ(Text("aveFitnessEdit"), "1.00");
     // Several edits before the tick; the seed "a" then scores 1 - (1 + 0) / 2 against "A".
-    Retype("edTarget1", "Zz");
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
-    QTest::keyClicks(Edit("edTarget1"), "A");
-    ASSERT_EQ(Text("AveFitness1"), "1.00");  // no read-out changes between ticks
+    Retype("targetEdit", "Zz");
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_Backspace);
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_Backspace);
+    QTest::keyClicks(Edit("targetEdit"), "A");
+    ASSERT_EQ(Text("aveFitnessEdit"), "1.00");  // no read-out changes between ticks
     Ticks(1);
-    EXPECT_EQ(Text("AveFitness1"), "0.50");
-    Retype("edTarget1", "");
+    EXPECT_EQ(Text("aveFitnessEdit"), "0.50");
+    Retype("targetEdit", "");
     Ticks(1);
-    EXPECT_EQ(Text("AveFitness1"), "-1.00");
+    EXPECT_EQ(Text("aveFitnessEdit"), "-1.00");
 }
 
 }  // namespace

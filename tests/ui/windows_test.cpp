@@ -26,7 +26,7 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     void GrowTo(size_t Count) {
-        Retype("edFood1", QString::number(std::max<size_t>(2000, 2 * Count)));
+        Retype("foodEdit", QString::number(std::max<size_t>(2000, 2 * Count)));
         for (int I = 0; I < 400 && Sim().Pop().Count() < Count; ++I)
             Ticks(1);
         ASSERT_GE(Sim().Pop().Count(), Count);
@@ -44,24 +44,25 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     EXPECT_EQ(Sim().Food(), 80);
     EXPECT_EQ(Sim().Cycles(), 0);
     EXPECT_EQ(Program->Host.clock()->interval(), 100);
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
-    EXPECT_EQ(Form2().windowTitle(), "Kelvor Tank");
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor");
+    EXPECT_EQ(TankWindow().windowTitle(), "Kelvor Tank");
     // Both windows carry the program's icon, drawn from its picture.
-    EXPECT_FALSE(Form1().windowIcon().pixmap(32).isNull());
-    EXPECT_FALSE(Form2().windowIcon().pixmap(32).isNull());
-    EXPECT_EQ(Form1().size(), QSize(197, 195));
-    EXPECT_EQ(Form1().minimumSize(), Form1().maximumSize());
-    EXPECT_EQ(Text("edTarget1"), "Zuppel was wrong.");
-    EXPECT_EQ(Text("edFood1"), "80");
-    for (const char* ReadOut : {"AveFitness1", "edPop1", "edBirths", "edCycles"}) {
+    EXPECT_FALSE(ControlWindow().windowIcon().pixmap(32).isNull());
+    EXPECT_FALSE(TankWindow().windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(ControlWindow().size(), QSize(197, 195));
+    EXPECT_EQ(ControlWindow().minimumSize(), ControlWindow().maximumSize());
+    EXPECT_EQ(Text("targetEdit"), "Zuppel was wrong.");
+    EXPECT_EQ(Text("foodEdit"), "80");
+    for (const char* ReadOut : {"aveFitnessEdit", "populationEdit", "birthsEdit", "cyclesEdit"}) {
         EXPECT_TRUE(Text(ReadOut).isEmpty()) << ReadOut;
         EXPECT_TRUE(Edit(ReadOut)->isReadOnly()) << ReadOut;
     }
-    EXPECT_EQ(Edit("edPop1")->editLabel()->text(), "Population");
-    EXPECT_EQ(Edit("edPop1")->editLabel()->geometry().bottom() + 1 + 3, Edit("edPop1")->y());
-    EXPECT_EQ(Form1().findChild<QPushButton*>("btPlague")->text(), "&Plague");
+    EXPECT_EQ(Edit("populationEdit")->editLabel()->text(), "Population");
+    EXPECT_EQ(Edit("populationEdit")->editLabel()->geometry().bottom() + 1 + 3,
+              Edit("populationEdit")->y());
+    EXPECT_EQ(ControlWindow().findChild<QPushButton*>("plagueButton")->text(), "&Plague");
     // The seed's label sits on the tank with its extent in the critter font.
-    const QFont LabelFont = Form2().Tank()->labelFont(Seed.Label.Font);
+    const QFont LabelFont = TankWindow().tankPanel()->labelFont(Seed.Label.Font);
     EXPECT_TRUE(LabelFont.bold());
     EXPECT_EQ(LabelFont.pointSize(), 10);
     EXPECT_EQ(Seed.Label.Width, QFontMetrics(LabelFont).horizontalAdvance("a"));
@@ -69,48 +70,49 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
 
 TEST_F(Windows, TabOrderFollowsTheWindowDefinition) {
     std::vector<QString> Order;
-    QWidget* W = Edit("edTarget1");
+    QWidget* W = Edit("targetEdit");
     for (int I = 0; I < 7; ++I, W = W->nextInFocusChain()) {
         while (W->focusPolicy() == Qt::NoFocus)
             W = W->nextInFocusChain();
         Order.push_back(W->objectName());
     }
-    EXPECT_EQ(Order, (std::vector<QString>{"edTarget1", "AveFitness1", "edFood1", "edPop1",
-                                           "edBirths", "edCycles", "btPlague"}));
+    EXPECT_EQ(Order,
+              (std::vector<QString>{"targetEdit", "aveFitnessEdit", "foodEdit", "populationEdit",
+                                    "birthsEdit", "cyclesEdit", "plagueButton"}));
 }
 
 TEST_F(Windows, TheFirstTickFillsEveryReadOutButBirths) {
     Ticks(1);
-    EXPECT_EQ(Text("edCycles"), "1");
-    EXPECT_EQ(Text("AveFitness1"), "1.00");
-    EXPECT_EQ(Text("edPop1"), "1");
-    EXPECT_TRUE(Text("edBirths").isEmpty());
+    EXPECT_EQ(Text("cyclesEdit"), "1");
+    EXPECT_EQ(Text("aveFitnessEdit"), "1.00");
+    EXPECT_EQ(Text("populationEdit"), "1");
+    EXPECT_TRUE(Text("birthsEdit").isEmpty());
     while (Sim().Births() == 0)
         Ticks(1);
-    EXPECT_EQ(Text("edBirths"), QString::number(Sim().Births()));
-    EXPECT_EQ(Text("edCycles"), QString::number(Sim().Cycles()));
+    EXPECT_EQ(Text("birthsEdit"), QString::number(Sim().Births()));
+    EXPECT_EQ(Text("cyclesEdit"), QString::number(Sim().Cycles()));
 }
 
 TEST_F(Windows, TypingTheTargetRescoresEveryCritterAtOnce) {
     GrowTo(20);
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_End);
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_End);
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_Backspace);
     EXPECT_EQ(Sim().Target(), "Zuppel was wrong");
     for (const kelvor::TCritter& C : Sim().Pop().All()) {
         ASSERT_EQ(C.Fitness, kelvor::Fitness(C.Genome.View(), "Zuppel was wrong"));
     }
     // Pasting a character outside Latin-1 puts "?" in the target.
-    Edit("edTarget1")->insert(QString::fromUtf8("\xE2\x82\xAC"));
+    Edit("targetEdit")->insert(QString::fromUtf8("\xE2\x82\xAC"));
     EXPECT_EQ(Sim().Target(), "Zuppel was wrong?");
 }
 
 TEST_F(Windows, AnIdenticalRetypeDoesNotRescore) {
     Sim().Pop().Items(0).Fitness = 99.0;  // would be put right by any rescoring
-    TLabeledEdit* Target = Edit("edTarget1");
+    TLabeledEdit* Target = Edit("targetEdit");
     Target->setSelection(Target->text().size() - 1, 1);
     QTest::keyClicks(Target, ".");
     EXPECT_EQ(Target->text(), "Zuppel was wrong.");
-    Form1().edTarget1Change();  // as the edit's change event would, with the same text
+    ControlWindow().onTargetChanged();  // as the edit's change event would, with the same text
     EXPECT_EQ(Sim().Pop().Items(0).Fitness, 99.0);
     QTest::keyClicks(Target, "!");
     EXPECT_EQ(Sim().Pop().Items(0).Fitness, 1.0);
@@ -118,7 +120,7 @@ TEST_F(Windows, AnIdenticalRetypeDoesNotRescore) {
 
 TEST_F(Windows, ClearingTheTargetScoresMinusTheGenomesLength) {
     GrowTo(10);
-    Retype("edTarget1", "");
+    Retype("targetEdit", "");
     EXPECT_EQ(Sim().Target(), "");
     for (const kelvor::TCritter& C : Sim().Pop().All()) {
         ASSERT_EQ(C.Fitness, -static_cast<double>(C.Genome.Length()));
@@ -126,8 +128,8 @@ TEST_F(Windows, ClearingTheTargetScoresMinusTheGenomesLength) {
 }
 
 TEST_F(Windows, FoodTextsReachTheFoodAsTheEditReadsThem) {
-    TLabeledEdit* Food = Edit("edFood1");
-    Retype("edFood1", "");
+    TLabeledEdit* Food = Edit("foodEdit");
+    Retype("foodEdit", "");
     EXPECT_EQ(Sim().Food(), 80);
     std::vector<int32_t> Seen;
     for (const char* Key : {"1", "2", "0"}) {
@@ -141,7 +143,7 @@ TEST_F(Windows, FoodTextsReachTheFoodAsTheEditReadsThem) {
     };
     for (const TCase& C : {TCase{"abc", 80}, TCase{"-10", -10}, TCase{" 42", 42}, TCase{"42 ", 80},
                            TCase{"$20", 32}, TCase{"0", 0}}) {
-        Retype("edFood1", C.Text);
+        Retype("foodEdit", C.Text);
         EXPECT_EQ(Sim().Food(), C.Food) << C.Text.toStdString();
         EXPECT_EQ(Food->text(), C.Text);  // the edit keeps what was typed
     }
@@ -154,32 +156,32 @@ TEST_F(Windows, APlagueClickKeepsTheFiveNewest) {
     for (size_t I = Count - 5; I < Count; ++I) {
         Newest.push_back({Sim().Pop().Items(I).Label.Left, Sim().Pop().Items(I).Label.Top});
     }
-    QTest::mouseClick(Form1().findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(ControlWindow().findChild<QPushButton*>("plagueButton"), Qt::LeftButton);
     ASSERT_EQ(Sim().Pop().Count(), 5u);
     for (size_t I = 0; I < 5; ++I) {
         EXPECT_EQ(Sim().Pop().Items(I).Label.Left, Newest[I].first);
         EXPECT_EQ(Sim().Pop().Items(I).Label.Top, Newest[I].second);
     }
     // The read-outs wait for the next cycle.
-    EXPECT_NE(Text("edPop1"), "5");
+    EXPECT_NE(Text("populationEdit"), "5");
 }
 
 TEST_F(Windows, FitnessReadOutUsesTheLocalesSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Ticks(1);
-    EXPECT_EQ(Text("AveFitness1"), "1,00");
+    EXPECT_EQ(Text("aveFitnessEdit"), "1,00");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Ticks(1);
-    EXPECT_EQ(Text("AveFitness1"), "1.00");
+    EXPECT_EQ(Text("aveFitnessEdit"), "1.00");
 }
 
 TEST_F(Windows, WhileMinimisedTheTitleCarriesTheAverage) {
-    Form1().showMinimized();
+    ControlWindow().showMinimized();
     Ticks(1);
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor 1.00");
-    Form1().showNormal();
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor 1.00");
+    ControlWindow().showNormal();
     Ticks(1);
-    EXPECT_EQ(Form1().windowTitle(), "Kelvor");
+    EXPECT_EQ(ControlWindow().windowTitle(), "Kelvor");
 }
 
 TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
@@ -187,10 +189,10 @@ TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
     std::vector<std::pair<int32_t, int32_t>> Before;
     for (const kelvor::TCritter& C : Sim().Pop().All())
         Before.push_back({C.Label.Left, C.Label.Top});
-    Form2().resize(120, 80);
+    TankWindow().resize(120, 80);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form2().Tank()->Width(), 120);
-    EXPECT_EQ(Form2().Tank()->Height(), 80);
+    EXPECT_EQ(TankWindow().tankPanel()->tank().Width(), 120);
+    EXPECT_EQ(TankWindow().tankPanel()->tank().Height(), 80);
     std::vector<std::pair<int32_t, int32_t>> After;
     for (const kelvor::TCritter& C : Sim().Pop().All())
         After.push_back({C.Label.Left, C.Label.Top});
@@ -207,7 +209,7 @@ TEST_F(Windows, ResizingTheTankResizesTheWorldAndMovesNoLabel) {
 TEST_F(Windows, TheTankPaintsEachLabelInItsColourOnNavy) {
     Ticks(1);
     const kelvor::TCritterLabel L = Sim().Pop().Items(0).Label;
-    const QImage Picture = Form2().Tank()->grab().toImage();
+    const QImage Picture = TankWindow().tankPanel()->grab().toImage();
     const QColor Navy(0, 0, 128);
     bool TextDrawn = false;
     for (int X = L.Left; X < L.Left + L.Width; ++X) {
@@ -237,7 +239,7 @@ TEST_F(Windows, AnErrorInAHandlerIsReportedAndTheClockGoesOn) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Reported, QStringList{"Range check error"});
     Ticks(1);
-    EXPECT_EQ(Text("edCycles"), "1");
+    EXPECT_EQ(Text("cyclesEdit"), "1");
 }
 
 }  // namespace
@@ -246,9 +248,9 @@ namespace {
 
 TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
     GrowTo(3000);
-    TTankPanel* Tank = Form2().Tank();
+    TTankPanel* Tank = TankWindow().tankPanel();
     for (const QSize Size : {Tank->size(), QSize(150, 90)}) {
-        Form2().resize(Size);  // the smaller tank leaves labels half outside
+        TankWindow().resize(Size);  // the smaller tank leaves labels half outside
         QCoreApplication::processEvents();
         Ticks(1);
         for (const int Scale : {1, 2}) {
@@ -272,14 +274,14 @@ TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
 // What the window shows is what the panel painted straight into its backing store.
 TEST_F(Windows, TheTankPaintsIntoTheWindowAndKeepsNoPictureOfItsOwn) {
     GrowTo(500);
-    TTankPanel* Tank = Form2().Tank();
+    TTankPanel* Tank = TankWindow().tankPanel();
     Tank->repaint();
     QCoreApplication::processEvents();
-    const QPoint At = Tank->mapTo(&Form2(), QPoint(0, 0));
+    const QPoint At = Tank->mapTo(&TankWindow(), QPoint(0, 0));
     const QImage Shown =
-        Form2()
+        TankWindow()
             .screen()
-            ->grabWindow(Form2().winId(), At.x(), At.y(), Tank->width(), Tank->height())
+            ->grabWindow(TankWindow().winId(), At.x(), At.y(), Tank->width(), Tank->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     QImage Plain;
@@ -294,27 +296,27 @@ namespace {
 
 TEST_F(Windows, ALongestTargetPastedWithTenThousandCrittersAlive) {
     GrowTo(10000);
-    const QString Longest(Edit("edTarget1")->maxLength(), QChar('z'));
-    Edit("edTarget1")->selectAll();
-    Edit("edTarget1")->insert(Longest);
+    const QString Longest(Edit("targetEdit")->maxLength(), QChar('z'));
+    Edit("targetEdit")->selectAll();
+    Edit("targetEdit")->insert(Longest);
     ASSERT_EQ(Sim().Target().size(), 32767u);
     // Every critter scored against it: z-free genomes score at most their own length.
     for (const kelvor::TCritter& C : Sim().Pop().All()) {
         ASSERT_LE(C.Fitness, static_cast<double>(C.Genome.Length()));
     }
     Ticks(3);
-    EXPECT_EQ(Text("edCycles"), QString::number(Sim().Cycles()));
+    EXPECT_EQ(Text("cyclesEdit"), QString::number(Sim().Cycles()));
 }
 
 TEST_F(Windows, TheTankShrunkToNothingAndEnlargedAgain) {
     GrowTo(500);
     for (const QSize Size : {QSize(1, 1), QSize(0, 0), QSize(3000, 2000), QSize(561, 300)}) {
-        Form2().resize(Size);
+        TankWindow().resize(Size);
         QCoreApplication::processEvents();
         Ticks(5);
         QImage Picture;
-        Form2().Tank()->renderTank(Picture);
-        EXPECT_EQ(Picture.size(), Form2().Tank()->size());
+        TankWindow().tankPanel()->renderTank(Picture);
+        EXPECT_EQ(Picture.size(), TankWindow().tankPanel()->size());
     }
     EXPECT_GT(Sim().Pop().Count(), 5u);
 }
@@ -325,10 +327,10 @@ TEST_F(Windows, EveryFoodTextTypedLiveBetweenTicks) {
         "-$10", "+7",  "0",   "2147483647", "2147483648", "-2147483648", "99999999999999999999",
         ""};
     for (const char* Text : Texts) {
-        Retype("edFood1", "");
+        Retype("foodEdit", "");
         Ticks(1);
         for (const char* C = Text; *C != '\0'; ++C) {
-            QTest::keyClicks(Edit("edFood1"), QString(QChar(*C)));
+            QTest::keyClicks(Edit("foodEdit"), QString(QChar(*C)));
             Ticks(1);
         }
         EXPECT_EQ(Sim().Food(), kelvor::ReadFoodText(Text)) << Text;

@@ -70,7 +70,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TControlWindow</name>
     <message>
         <source>The sentence the critters evolve toward. Every critter is scored against it again at each keystroke.</source>
         <translation>Der Satz, zu dem sich die Kreaturen hin entwickeln. Bei jedem Tastendruck wird jede Kreatur neu an ihm gemessen.</translation>
@@ -126,17 +126,6 @@
     <message>
         <source>&amp;Plague</source>
         <translation>&amp;Pest</translation>
-    </message>
-</context>
-<context>
-    <name>TForm2</name>
-    <message>
-        <source>Kelvor Tank</source>
-        <translation>Kelvor-Becken</translation>
-    </message>
-    <message>
-        <source>Kelvor Tank (paused)</source>
-        <translation>Kelvor-Becken (angehalten)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +330,17 @@
     <message>
         <source>Kelvor runs (*.%1);;All files (*)</source>
         <translation>Kelvor-Läufe (*.%1);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTankWindow</name>
+    <message>
+        <source>Kelvor Tank</source>
+        <translation>Kelvor-Becken</translation>
+    </message>
+    <message>
+        <source>Kelvor Tank (paused)</source>
+        <translation>Kelvor-Becken (angehalten)</translation>
     </message>
 </context>
 </TS>

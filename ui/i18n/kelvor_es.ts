@@ -70,7 +70,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TControlWindow</name>
     <message>
         <source>The sentence the critters evolve toward. Every critter is scored against it again at each keystroke.</source>
         <translation>La frase hacia la que evolucionan las criaturas. Con cada pulsación de tecla, cada criatura se mide de nuevo con ella.</translation>
@@ -126,17 +126,6 @@
     <message>
         <source>&amp;Plague</source>
         <translation>&amp;Plaga</translation>
-    </message>
-</context>
-<context>
-    <name>TForm2</name>
-    <message>
-        <source>Kelvor Tank</source>
-        <translation>Tanque de Kelvor</translation>
-    </message>
-    <message>
-        <source>Kelvor Tank (paused)</source>
-        <translation>Tanque de Kelvor (en pausa)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +330,17 @@
     <message>
         <source>Kelvor runs (*.%1);;All files (*)</source>
         <translation>Ejecuciones de Kelvor (*.%1);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTankWindow</name>
+    <message>
+        <source>Kelvor Tank</source>
+        <translation>Tanque de Kelvor</translation>
+    </message>
+    <message>
+        <source>Kelvor Tank (paused)</source>
+        <translation>Tanque de Kelvor (en pausa)</translation>
     </message>
 </context>
 </TS>
