@@ -55,6 +55,8 @@ std::string AtActionText(const TRunEvent& Event) {
             return "plague";
         case TRunEvent::EKind::Tank:
             return "tank=" + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
+        case TRunEvent::EKind::Selection:
+            return Event.Selection ? "selection=on" : "selection=off";
     }
     return "";
 }

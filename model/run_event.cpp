@@ -2,7 +2,7 @@
 
 namespace kelvor {
 
-void Apply(const TRunEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
+void Apply(const TRunEvent& Event, TSimulation& Sim, TResizableTank& Tank) {
     switch (Event.Kind) {
         case TRunEvent::EKind::Target:
             Sim.ChangeTargetText(Event.Text);
@@ -15,6 +15,9 @@ void Apply(const TRunEvent& Event, TSimulation& Sim, TFixedMetricsTank& Tank) {
             break;
         case TRunEvent::EKind::Tank:
             Tank.Resize(Event.Width, Event.Height);
+            break;
+        case TRunEvent::EKind::Selection:
+            Sim.SetSelection(Event.Selection);
             break;
     }
 }

@@ -12,7 +12,8 @@
 //     15 food "120"
 //     20 plague
 //     31 tank 500x300
-//     end 4
+//     40 selection off
+//     end 5
 //
 // The first line names the format and its version. Any other first line, another version
 // among them, is refused, so that no program misreads a file it was not written for. Then, in
@@ -23,11 +24,12 @@
 // birth-energy E (above 0), survivors N (1 or more) and case half, full or ignore; a file
 // without them had the program's. Then the events in the order they happened: the cycle
 // before which each took effect (1 is before the first, never less than the one before), then
-// target TEXT, food TEXT, plague or tank WIDTHxHEIGHT. Blank lines and lines that start with
-// "#" are skipped; fields are separated by spaces. Last, end N: the count of events, so that a
-// file cut between two lines is refused as well. Every line, the last too, ends in a line end:
-// a file whose last line has none was cut short and is refused. Version 1, which is read too,
-// is the same without the end line.
+// target TEXT, food TEXT, plague, tank WIDTHxHEIGHT, or selection on or off (a run starts
+// with selection on). Blank lines and lines that start with "#" are skipped; fields are
+// separated by spaces. Last, end N: the count of events, so that a file cut between two lines
+// is refused as well. Every line, the last too, ends in a line end: a file whose last line has
+// none was cut short and is refused. Version 1, which is read too, is the same without the
+// end line.
 //
 // A text is in double quotes, and in it a backslash starts an escape: \\ \" \t \n \r, or \xHH,
 // two hex digits for one byte. The writer escapes the backslash, the quote, every control
@@ -110,6 +112,9 @@ void WriteEvent(std::string& Out, const TRunEvent& Event) {
             break;
         case TRunEvent::EKind::Tank:
             Out += " tank " + std::to_string(Event.Width) + "x" + std::to_string(Event.Height);
+            break;
+        case TRunEvent::EKind::Selection:
+            Out += Event.Selection ? " selection on" : " selection off";
             break;
     }
     Out += '\n';
@@ -475,8 +480,17 @@ TRunEvent ReadEvent(std::string_view Line, size_t Number, int64_t Previous) {
     } else if (Kind == "tank") {
         Event.Kind = TRunEvent::EKind::Tank;
         Reader.Size(Event.Width, Event.Height);
+    } else if (Kind == "selection") {
+        Event.Kind = TRunEvent::EKind::Selection;
+        const std::string_view State = Reader.Word();
+        if (State != "on" && State != "off") {
+            Reader.Fail("selection must be followed by on or off", State);
+        }
+        Event.Selection = State == "on";
     } else {
-        Reader.Fail("unknown event (expected target, food, plague or tank after the cycle)", Kind);
+        Reader.Fail(
+            "unknown event (expected target, food, plague, tank or selection after the cycle)",
+            Kind);
     }
     Reader.End();
     return Event;
@@ -489,6 +503,16 @@ TRunFileError::TRunFileError(size_t Line, std::string Problem, std::string Found
       LineNumber(Line),
       ProblemText(std::move(Problem)),
       FoundText(std::move(Found)) {}
+
+TExtent TankSizeAtEnd(const TRunRecord& Run) {
+    TExtent Size{Run.TankWidth, Run.TankHeight};
+    for (const TRunEvent& Event : Run.Events) {
+        if (Event.Kind == TRunEvent::EKind::Tank) {
+            Size = {Event.Width, Event.Height};
+        }
+    }
+    return Size;
+}
 
 std::string WriteRunFile(const TRunRecord& Run) {
     std::string Out = std::string(kFormatName) + " " + std::to_string(kFormatVersion) + "\n";

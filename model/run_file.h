@@ -42,6 +42,9 @@ private:
     std::string FoundText;
 };
 
+// The tank's size when Run was kept: the start's, or the last resize's.
+TExtent TankSizeAtEnd(const TRunRecord& Run);
+
 // The run as the text of a run file (see run_file.cpp for the format).
 std::string WriteRunFile(const TRunRecord& Run);
 

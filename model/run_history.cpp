@@ -70,6 +70,18 @@ void TRunHistory::Mark(TRunMark Mark) {
     KeepMark(std::move(Mark), AllMarks);
 }
 
+void TRunHistory::MarkAgain(TRunMark Later) {
+    if (AllMarks.empty() || AllMarks.back().Kind != Later.Kind) {
+        Mark(std::move(Later));
+        return;
+    }
+    Later.LastCycle = std::max(Later.LastCycle, Later.Cycle);
+    if (Later.Target.size() > kMarkTargetBytes) {
+        Later.Target.resize(kMarkTargetBytes);
+    }
+    Absorb(AllMarks.back(), std::move(Later));
+}
+
 void TRunHistory::KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const {
     if (Marking == EMarks::KeepEach) {
         Into.push_back(std::move(Mark));
@@ -79,15 +91,22 @@ void TRunHistory::KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const {
     // The marks of one bucket are the last ones kept, at most one of each kind.
     for (auto It = Into.rbegin(); It != Into.rend() && It->FirstSample / Width == Bucket; ++It) {
         if (It->Kind == Mark.Kind) {
-            It->LastCycle = std::max(It->LastCycle, Mark.LastCycle);
-            It->Merged += Mark.Merged;
-            It->Target = std::move(Mark.Target);
-            It->TargetLength = Mark.TargetLength;
-            It->Food = Mark.Food;
+            Absorb(*It, std::move(Mark));
             return;
         }
     }
     Into.push_back(std::move(Mark));
+}
+
+void TRunHistory::Absorb(TRunMark& Kept, TRunMark Mark) {
+    Kept.LastCycle = std::max(Kept.LastCycle, Mark.LastCycle);
+    Kept.Merged += Mark.Merged;
+    Kept.Target = std::move(Mark.Target);
+    Kept.TargetLength = Mark.TargetLength;
+    Kept.Food = Mark.Food;
+    Kept.Width = Mark.Width;
+    Kept.Height = Mark.Height;
+    Kept.Selection = Mark.Selection;
 }
 
 void TRunHistory::HalveResolution() {

@@ -23,6 +23,7 @@ struct TRunMark {
     int32_t Food = 0;
     int32_t Width = 0;  // the tank's new size
     int32_t Height = 0;
+    bool Selection = true;     // whether selection acts from then on
     uint64_t FirstSample = 0;  // how many samples were recorded before it
 };
 
@@ -67,6 +68,9 @@ public:
     void Record(const TRunSample& Sample);
     // Events come in cycle order; one acts on the next sample recorded.
     void Mark(TRunMark Mark);
+    // The same, but merged into the last mark where that is of the same kind: for edits that
+    // come so close together that they read as one.
+    void MarkAgain(TRunMark Mark);
 
     bool Empty() const { return Recorded == 0; }
     uint64_t SamplesRecorded() const { return Recorded; }
@@ -81,6 +85,8 @@ private:
     void HalveResolution();
     // Appends Mark, or merges it into the one of its kind already in its bucket.
     void KeepMark(TRunMark Mark, std::vector<TRunMark>& Into) const;
+    // Takes the later Mark into Kept: its span grows and it says what Mark left.
+    static void Absorb(TRunMark& Kept, TRunMark Mark);
 
     size_t MaxBuckets;
     EMarks Marking;

@@ -10,6 +10,12 @@ TRunRecorder::TRunRecorder(uint32_t Seed, std::string Target, std::string FoodTe
     Record.FoodText = std::move(FoodText);
 }
 
+TRunRecorder::TRunRecorder(TRunRecord Run)
+    : Record(std::move(Run)),
+      TankSeen(true),
+      LastWidth(TankSizeAtEnd(Record).Width),
+      LastHeight(TankSizeAtEnd(Record).Height) {}
+
 void TRunRecorder::SeeTank(int64_t NextCycle, int32_t Width, int32_t Height) {
     if (!TankSeen) {
         TankSeen = true;

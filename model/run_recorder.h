@@ -14,6 +14,8 @@ namespace kelvor {
 class TRunRecorder {
 public:
     TRunRecorder(uint32_t Seed, std::string Target, std::string FoodText);
+    // Goes on keeping Run, opened after its last cycle, in the tank it ended in.
+    explicit TRunRecorder(TRunRecord Run);
 
     // The tank's size as the model is about to read it, before cycle NextCycle: the first
     // size seen is the start, every later change an event. Resizes between two cycles that

@@ -83,6 +83,7 @@ public:
     // it is, so a seed gives a run to compare with. Ancestry keeps the line of descent of the
     // living; ask for it before adding critters to have it from the seed.
     void SetSelection(bool On) { Selection = On; }
+    bool SelectionOn() const { return Selection; }
     void TrackAncestry();
     const TLineage* Ancestry() const { return Lineage.get(); }
 

@@ -45,6 +45,12 @@ public:
     virtual TExtent TextExtent(std::string_view Text, const TLabelFont& Font) const = 0;
 };
 
+// A tank whose size is set from outside, as a replay sets it where the user resized it.
+class TResizableTank : public TTank {
+public:
+    virtual void Resize(int32_t Width, int32_t Height) = 0;
+};
+
 // Whether two fonts give every text the same extent: the same face at the same size and weight.
 constexpr bool SameFace(const TLabelFont& A, const TLabelFont& B) {
     return A.Own == B.Own && A.Size == B.Size && A.Bold == B.Bold;

@@ -49,6 +49,8 @@ public:
                 return "plague";
             case TRunEvent::EKind::Tank:
                 return "tank=" + std::to_string(Mark.Width) + "x" + std::to_string(Mark.Height);
+            case TRunEvent::EKind::Selection:
+                return Mark.Selection ? "selection=on" : "selection=off";
         }
         return "";
     }

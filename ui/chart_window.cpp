@@ -12,6 +12,7 @@
 
 #include "history_recorder.h"
 #include "run_chart.h"
+#include "window_placement.h"
 
 TChartWindow::TChartWindow(const THistoryRecorder& RunRecorder, QWidget* parent)
     : QWidget(parent),
@@ -42,6 +43,10 @@ TChartWindow::TChartWindow(const THistoryRecorder& RunRecorder, QWidget* parent)
 }
 
 void TChartWindow::showChart() {
+    if (!Placed && Beside != nullptr) {
+        OpenBeside(*this, *Beside, kDefaultSize);
+    }
+    Placed = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -50,14 +55,14 @@ void TChartWindow::showChart() {
 
 void TChartWindow::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
-    TRunChart::paint(Painter, rect(), Recorder.history());
+    TRunChart::paint(Painter, rect(), Recorder.history(), Recorder.twinHistory());
 }
 
 QImage TChartWindow::renderImage() const {
     QImage Image(size(), QImage::Format_RGB32);
     QPainter Painter(&Image);
     Painter.setFont(font());
-    TRunChart::paint(Painter, Image.rect(), Recorder.history());
+    TRunChart::paint(Painter, Image.rect(), Recorder.history(), Recorder.twinHistory());
     return Image;
 }
 
@@ -77,7 +82,7 @@ QByteArray TChartWindow::renderSvg() const {
     {
         QPainter Painter(&Svg);
         Painter.setFont(font());
-        TRunChart::paint(Painter, rect(), Recorder.history());
+        TRunChart::paint(Painter, rect(), Recorder.history(), Recorder.twinHistory());
     }
     return Out.data();
 }

@@ -19,6 +19,9 @@ public:
 
     explicit TChartWindow(const THistoryRecorder& Recorder, QWidget* parent = nullptr);
 
+    // The window opens beside Keep, sized to the room the screen has there.
+    void openBeside(const QWidget& Keep) { Beside = &Keep; }
+
     // The tank menu's entry for showChart.
     QAction* showAction() const { return ShowAction; }
 
@@ -42,4 +45,6 @@ private:
     const THistoryRecorder& Recorder;
     QAction* ShowAction;
     QString SaveFolder;
+    const QWidget* Beside = nullptr;
+    bool Placed = false;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "run_opener.h"
 #include "translations.h"
 
 namespace {
@@ -65,11 +66,17 @@ TCommandLine::TCommandLine() : Help(Parser.addHelpOption()), Version(Parser.addV
         "TCommandLine", "Watch natural selection evolve text toward a sentence you type."));
     // Qt's own options are single-dash words (-platform, -reverse), never bundled letters.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.addPositionalArgument(
+        QStringLiteral("run"),
+        QCoreApplication::translate("TCommandLine",
+                                    "A saved run (.kelvor-run) to replay and go on with, paused."),
+        QStringLiteral("[FILE.kelvor-run]"));
     AddQtOptions(Parser);
 }
 
 TCommandLine::ERequest TCommandLine::read(const QStringList& Arguments) {
     Error.clear();
+    RunFile.clear();
     if (!Parser.parse(Arguments)) {
         Error = Parser.errorText();
         return ERequest::Error;
@@ -83,10 +90,12 @@ TCommandLine::ERequest TCommandLine::read(const QStringList& Arguments) {
     if (Parser.isSet(QStringLiteral("help-all"))) {
         return ERequest::HelpWithQtOptions;
     }
-    if (const QStringList Extra = Parser.positionalArguments(); !Extra.isEmpty()) {
+    if (const QStringList Extra = Parser.positionalArguments(); Extra.size() > 1) {
         Error = QCoreApplication::translate("TCommandLine", "Unexpected argument '%1'.")
-                    .arg(Extra.first());
+                    .arg(Extra.at(1));
         return ERequest::Error;
+    } else if (!Extra.isEmpty()) {
+        RunFile = Extra.first();
     }
     return ERequest::Run;
 }
@@ -102,12 +111,29 @@ void TCommandLine::showHelpWithQtOptions(const QStringList& Arguments) {
     std::exit(0);
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> RefuseUnreadableRun(const QString& Path) {
+    const TRunOpener::TRead Read = TRunOpener::readRun(Path);
+    if (Read.Run) {
+        return std::nullopt;
+    }
+    Print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + Path +
+                      QStringLiteral(": ") + Read.Error + QLatin1Char('\n'));
+    return kUsageStatus;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString& RunFile) {
     const QStringList Arguments = ArgumentList(argc, argv);
     TCommandLine CommandLine;
     const TCommandLine::ERequest Request = CommandLine.read(Arguments);
     if (Request == TCommandLine::ERequest::Run) {
-        return std::nullopt;
+        RunFile = CommandLine.runFile();
+        if (RunFile.isEmpty()) {
+            return std::nullopt;
+        }
+        int CoreArgc = 1;
+        const QCoreApplication Core(CoreArgc, argv);
+        const TTranslations Translations;
+        return RefuseUnreadableRun(RunFile);
     }
     if (Request == TCommandLine::ERequest::HelpWithQtOptions) {
         // Only a GUI application object lists Qt's options, and it needs a platform: the

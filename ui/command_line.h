@@ -18,6 +18,8 @@ public:
     ERequest read(const QStringList& Arguments);
 
     QString helpText() const { return Parser.helpText(); }
+    // The saved run the command line names, or an empty text.
+    QString runFile() const { return RunFile; }
     static QString versionText();
     // One line, for a command line that is none of kelvor's.
     QString errorText() const { return Error; }
@@ -30,10 +32,15 @@ private:
     QCommandLineOption Help;
     QCommandLineOption Version;
     QString Error;
+    QString RunFile;
 };
 
 // Reads the command line before any window, or even a display, is needed: --help, --help-all
 // and --version are answered on standard output, and anything else that is not kelvor's or
-// Qt's is refused with one line on standard error. The status to end with, or nothing when the
-// program is to go on.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+// Qt's, a saved run that cannot be read among them, is refused with one line on standard error.
+// The status to end with, or nothing when the program is to go on; then RunFile is the saved
+// run to open, if one is named.
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString& RunFile);
+// For the saved run at Path that cannot be read, one line on standard error and the status to
+// end with; nothing for one that can.
+std::optional<int> RefuseUnreadableRun(const QString& Path);

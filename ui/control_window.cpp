@@ -1,21 +1,72 @@
 #include "control_window.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QInputDialog>
 #include <QLocale>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <functional>
 
 #include "model/fixed_format.h"
+#include "model/random.h"
+#include "replay_progress.h"
 #include "simulation_host.h"
 #include "ui_control_window.h"
 #include "window_fonts.h"
+#include "window_placement.h"
+
+namespace {
+
+// An action whose shortcut works in every window of the program. Its keys are none that an
+// edit takes for typing.
+QAction* CommandAction(QWidget* Window, const QKeySequence& Keys) {
+    auto* Action = new QAction(Window);
+    Action->setShortcut(Keys);
+    Action->setShortcutContext(Qt::ApplicationShortcut);
+    Window->addAction(Action);
+    return Action;
+}
+
+QString KeysOf(const QAction* Action) {
+    return Action->shortcut().toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 TControlWindow::TControlWindow(QWidget* parent)
-    : QWidget(parent), Components(std::make_unique<Ui::TControlWindow>()) {
+    : QWidget(parent),
+      Components(std::make_unique<Ui::TControlWindow>()),
+      PauseAction(CommandAction(this, QKeySequence(Qt::Key_F5))),
+      StepAction(CommandAction(this, QKeySequence(Qt::Key_F6))),
+      NewRunAction(CommandAction(this, QKeySequence(Qt::CTRL | Qt::Key_N))) {
     Components->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(ControlFont());
+    for (const double Speed : TSimulationHost::kSpeeds) {
+        Components->speedBox->addItem(Speed == 0 ? tr("Fastest")
+                                                 : tr("%1x").arg(QLocale().toString(Speed)));
+    }
+    Components->speedBox->setCurrentIndex(1);
+    NewRunAction->setText(tr("&New Run..."));
+    StepAction->setText(tr("S&tep"));
+    Components->stepButton->setText(StepAction->text());
+    Components->stepButton->setAccessibleName(tr("Step"));
+    Components->stepButton->setToolTip(
+        tr("Run one cycle while paused (%1, or S on the tank).").arg(KeysOf(StepAction)));
+    Components->newRunButton->setText(NewRunAction->text());
+    Components->newRunButton->setAccessibleName(tr("New Run"));
+    Components->newRunButton->setToolTip(
+        tr("Start again from one critter, with a seed of your choice; the target and the food "
+           "stay as they are (%1).")
+            .arg(KeysOf(NewRunAction)));
+    connect(Components->pauseButton, &QPushButton::clicked, PauseAction, &QAction::trigger);
+    connect(Components->stepButton, &QPushButton::clicked, StepAction, &QAction::trigger);
+    connect(Components->newRunButton, &QPushButton::clicked, NewRunAction, &QAction::trigger);
+    connect(NewRunAction, &QAction::triggered, this, &TControlWindow::startNewRun);
+    ShowPaused(false);
 }
 
 TControlWindow::~TControlWindow() = default;
@@ -27,12 +78,24 @@ QString TControlWindow::targetText() const {
 void TControlWindow::attach(TSimulationHost& NewHost) {
     Host = &NewHost;
     connect(Host, &TSimulationHost::cycleRan, this, &TControlWindow::showCycle);
+    connect(PauseAction, &QAction::triggered, Host, &TSimulationHost::togglePause);
+    connect(StepAction, &QAction::triggered, Host, &TSimulationHost::step);
+    connect(Host, &TSimulationHost::pausedChanged, this, &TControlWindow::ShowPaused);
+    connect(Host, &TSimulationHost::selectionChanged, this, [this](bool On) {
+        const QSignalBlocker Quiet(Components->selectionBox);
+        Components->selectionBox->setChecked(On);
+    });
+    connect(Host, &TSimulationHost::runStarted, this, &TControlWindow::ShowRunStarted);
+    ShowPaused(Host->isPaused());
 }
 
-void TControlWindow::showCentred() {
+void TControlWindow::showCentred(const QWidget* Beside) {
     if (const QScreen* Screen = screen()) {
         const QRect Desktop = Screen->availableGeometry();
         move(Desktop.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    if (Beside != nullptr) {
+        MoveClearOf(*this, *Beside);
     }
     show();
 }
@@ -55,6 +118,74 @@ void TControlWindow::onPlagueClicked() {
     }
 }
 
+void TControlWindow::onSelectionToggled(bool On) {
+    if (Host != nullptr) {
+        Host->setSelection(On);
+    }
+}
+
+void TControlWindow::onCompareToggled(bool On) {
+    if (Host == nullptr) {
+        return;
+    }
+    TReplayProgress Progress(this, tr("Compare"), tr("Running the twin without selection..."));
+    Host->setCompare(On, std::ref(Progress));
+    const QSignalBlocker Quiet(Components->compareBox);
+    Components->compareBox->setChecked(Host->twin() != nullptr);
+}
+
+void TControlWindow::onSpeedChosen(int Index) {
+    if (Host != nullptr && Index >= 0 &&
+        Index < static_cast<int>(std::size(TSimulationHost::kSpeeds))) {
+        Host->setSpeed(TSimulationHost::kSpeeds[Index]);
+    }
+}
+
+void TControlWindow::setTargetText(const std::optional<QString>& Text) {
+    if (Text) {
+        Components->targetEdit->setText(*Text);
+    }
+}
+
+void TControlWindow::setFoodText(const std::optional<QString>& Text) {
+    if (Text) {
+        Components->foodEdit->setText(*Text);
+    }
+}
+
+void TControlWindow::setSelectionChecked(bool On) {
+    Components->selectionBox->setChecked(On);
+}
+
+std::optional<uint32_t> TControlWindow::askSeed(uint32_t Suggested) {
+    QInputDialog Dialog(this);
+    Dialog.setWindowTitle(tr("New Run"));
+    Dialog.setLabelText(
+        tr("The new run starts from one critter, as the program does. The same seed, target "
+           "and food give the same run again.\n\nSeed (0 to 4294967295):"));
+    Dialog.setInputMode(QInputDialog::TextInput);
+    Dialog.setTextValue(QString::number(Suggested));
+    while (Dialog.exec() == QDialog::Accepted) {
+        bool Valid = false;
+        const uint32_t Seed = Dialog.textValue().trimmed().toUInt(&Valid);
+        if (Valid) {
+            return Seed;
+        }
+        Dialog.setLabelText(tr("A seed is a whole number from 0 to 4294967295.\n\nSeed:"));
+    }
+    return std::nullopt;
+}
+
+void TControlWindow::startNewRun() {
+    if (Host == nullptr) {
+        return;
+    }
+    if (const std::optional<uint32_t> Seed = askSeed(kelvor::SeedFromClock())) {
+        Host->newRun(*Seed);
+        Host->setPaused(false);
+    }
+}
+
 void TControlWindow::showCycle(const kelvor::TTickReport& Report) {
     const kelvor::TSimulation& Sim = Host->simulation();
     ShowAveFitness(Report.Cycle.AveFitness);
@@ -65,6 +196,42 @@ void TControlWindow::showCycle(const kelvor::TTickReport& Report) {
         Components->populationEdit->setText(QString::number(Report.Cycle.Fed));
     }
     Components->cyclesEdit->setText(QString::number(Sim.Cycles()));
+}
+
+// A new run shows nothing until its first cycle, as the program's start does; a run opened
+// shows where it stands.
+void TControlWindow::ShowRunStarted() {
+    const kelvor::TSimulation& Sim = Host->simulation();
+    {
+        const QSignalBlocker QuietTarget(Components->targetEdit);
+        const QSignalBlocker QuietFood(Components->foodEdit);
+        Components->targetEdit->setText(Host->typedTarget());
+        Components->foodEdit->setText(Host->typedFood());
+    }
+    for (TLabeledEdit* ReadOut : {Components->aveFitnessEdit, Components->populationEdit,
+                                  Components->birthsEdit, Components->cyclesEdit}) {
+        ReadOut->clear();
+    }
+    if (Sim.Cycles() > 0) {
+        ShowAveFitness(Sim.Pop().AveFitness);
+        Components->populationEdit->setText(QString::number(Sim.Pop().Count()));
+        Components->birthsEdit->setText(QString::number(Sim.Births()));
+        Components->cyclesEdit->setText(QString::number(Sim.Cycles()));
+    }
+    ShowTitle();
+}
+
+void TControlWindow::ShowPaused(bool Paused) {
+    PauseAction->setText(Paused ? tr("&Resume") : tr("Pa&use"));
+    Components->pauseButton->setText(PauseAction->text());
+    Components->pauseButton->setAccessibleName(Paused ? tr("Resume") : tr("Pause"));
+    Components->pauseButton->setToolTip(
+        (Paused ? tr("Let the clock run again (%1, or Space on the tank).")
+                : tr("Hold the clock; the edits and the plague still work (%1, or Space on the "
+                     "tank)."))
+            .arg(KeysOf(PauseAction)));
+    StepAction->setEnabled(Paused);
+    Components->stepButton->setEnabled(Paused);
 }
 
 void TControlWindow::ShowAveFitness(double AveFitness) {

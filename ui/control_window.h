@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/simulation.h"
 
+class QAction;
 class TSimulationHost;
 
 namespace Ui {
@@ -12,7 +15,8 @@ class TControlWindow;
 }
 
 // The control window, the program's main window. It lets the user steer the target and the
-// food supply and call the plague, and shows the read-outs of the simulation it is attached to.
+// food supply and call the plague, run the clock (pause, step, speed), start a new run and
+// switch selection, and shows the read-outs of the simulation it is attached to.
 class TControlWindow : public QWidget {
     Q_OBJECT
 
@@ -25,13 +29,33 @@ public:
     // From now on the window steers Host and shows what its cycles change.
     void attach(TSimulationHost& Host);
 
-    // Where the program first shows it: centred on the desktop.
-    void showCentred();
+    // Where the program first shows it: centred on the desktop, or as near the centre as keeps
+    // it clear of Beside (the tank).
+    void showCentred(const QWidget* Beside = nullptr);
+
+    // The run's commands, with shortcuts that work from every window of the program and never
+    // type into an edit.
+    QAction* pauseAction() const { return PauseAction; }
+    QAction* stepAction() const { return StepAction; }
+    QAction* newRunAction() const { return NewRunAction; }
+
+    // As the user would type or click them; nothing leaves a control as it is.
+    void setTargetText(const std::optional<QString>& Text);
+    void setFoodText(const std::optional<QString>& Text);
+    void setSelectionChecked(bool On);
+
+    // Asks for the seed of a new run, offering Suggested; nothing when the user cancels.
+    std::optional<uint32_t> askSeed(uint32_t Suggested);
 
 public slots:
     void onTargetChanged();
     void onFoodChanged();
     void onPlagueClicked();
+    void onSelectionToggled(bool On);
+    void onCompareToggled(bool On);
+    void onSpeedChosen(int Index);
+    // Asks for a seed and starts a new run from it.
+    void startNewRun();
     // The read-outs after a cycle.
     void showCycle(const kelvor::TTickReport& Report);
 
@@ -41,7 +65,12 @@ protected:
 private:
     void ShowAveFitness(double AveFitness);
     void ShowTitle();
+    void ShowPaused(bool Paused);
+    void ShowRunStarted();
 
     std::unique_ptr<Ui::TControlWindow> Components;
     TSimulationHost* Host = nullptr;
+    QAction* PauseAction;
+    QAction* StepAction;
+    QAction* NewRunAction;
 };

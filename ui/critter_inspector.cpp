@@ -2,11 +2,13 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+
 #include <QtMath>
+#include "tank_panel.h"
 
 #include "model/label_hit.h"
 
-TCritterInspector::TCritterInspector(TSimulationHost& SimulationHost, QWidget& TankPanel,
+TCritterInspector::TCritterInspector(TSimulationHost& SimulationHost, TTankPanel& TankPanel,
                                      QObject* parent)
     : QObject(parent),
       Host(SimulationHost),
@@ -30,7 +32,7 @@ void TCritterInspector::inspectCritter(size_t Index) {
 
 bool TCritterInspector::inspectAt(const QPoint& TankPoint) {
     const std::optional<size_t> Index = kelvor::TopmostLabelAt(
-        Sim().Pop(), TankPoint.x(), TankPoint.y(), Tank.width(), Tank.height());
+        Sim().Pop(), TankPoint.x(), TankPoint.y(), Tank.tank().Width(), Tank.tank().Height());
     if (Index) {
         inspectCritter(*Index);
     }
@@ -51,7 +53,7 @@ bool TCritterInspector::eventFilter(QObject* Watched, QEvent* Event) {
         if (Mouse->button() == Qt::LeftButton) {
             // The pixel the pointer is in, even between device pixels on a scaled screen.
             const QPointF At = Mouse->position();
-            inspectAt(QPoint(qFloor(At.x()), qFloor(At.y())));
+            inspectAt(Tank.tankPoint(QPoint(qFloor(At.x()), qFloor(At.y()))));
         }
     }
     return QObject::eventFilter(Watched, Event);

@@ -8,7 +8,7 @@
 #include "model/simulation.h"
 #include "simulation_host.h"
 
-class QWidget;
+class TTankPanel;
 
 // Opens the inspector on a critter: a left click on a label in the tank opens it on the label
 // drawn on top there, and inspectCritter opens it on any critter by index (for a menu entry,
@@ -17,8 +17,8 @@ class TCritterInspector : public QObject {
     Q_OBJECT
 
 public:
-    // Tank is the panel whose logical pixels are the model's label coordinates.
-    TCritterInspector(TSimulationHost& Host, QWidget& Tank, QObject* parent = nullptr);
+    // Tank is the panel the critters are shown in.
+    TCritterInspector(TSimulationHost& Host, TTankPanel& Tank, QObject* parent = nullptr);
     ~TCritterInspector() override;
 
     TInspectorWindow& window() const { return *Window; }
@@ -27,7 +27,8 @@ public slots:
     // Shows the inspector, following the critter now at Index; an index past the population
     // does nothing.
     void inspectCritter(size_t Index);
-    // The same for the label on top at a point of the tank; returns whether there was one.
+    // The same for the label on top at a pixel of the tank (not of the panel, where it is
+    // zoomed); returns whether there was one.
     bool inspectAt(const QPoint& TankPoint);
     // After a cycle or an edit: the inspector shows the critter as it is now.
     void refresh();
@@ -38,6 +39,6 @@ protected:
 private:
     const kelvor::TSimulation& Sim() const { return Host.simulation(); }
     TSimulationHost& Host;
-    QWidget& Tank;
+    TTankPanel& Tank;
     std::unique_ptr<TInspectorWindow> Window;
 };

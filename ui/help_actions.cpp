@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "help_page.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ THelpActions::THelpActions(QWidget& TheOwner)
 void THelpActions::showHelpPage() {
     if (Page == nullptr) {
         Page = new THelpPage(&Owner);
+        if (Beside != nullptr) {
+            OpenBeside(*Page, *Beside, Page->size());
+        }
     }
     Present(*Page);
 }
@@ -36,6 +40,9 @@ void THelpActions::showHelpPage() {
 void THelpActions::showAboutBox() {
     if (Box == nullptr) {
         Box = new TAboutBox(&Owner);
+        if (Beside != nullptr) {
+            OpenBeside(*Box, *Beside, Box->sizeHint());
+        }
     }
     Present(*Box);
 }

@@ -18,6 +18,8 @@ public:
 
     QAction* howItWorksAction() const { return HowItWorks; }
     QAction* aboutAction() const { return About; }
+    // The help and the About box open beside Keep.
+    void openBeside(const QWidget& Keep) { Beside = &Keep; }
 
     THelpPage* helpPage() const { return Page; }
     TAboutBox* aboutBox() const { return Box; }
@@ -32,4 +34,5 @@ private:
     QAction* About;
     QPointer<THelpPage> Page;
     QPointer<TAboutBox> Box;
+    const QWidget* Beside = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <string>
 
@@ -16,6 +17,12 @@ public:
     explicit THistoryRecorder(const kelvor::TSimulation& Sim, QObject* parent = nullptr);
 
     const kelvor::TRunHistory& history() const { return History; }
+    // The twin without selection's, while there is one.
+    const kelvor::TRunHistory* twinHistory() const {
+        return TwinHistory.Empty() ? nullptr : &TwinHistory;
+    }
+    // Seconds within which target edits read as one, and make one mark.
+    static constexpr qint64 kOneEditMilliseconds = 1000;
 
 public slots:
     // The state the last cycle left; at start, the state before the first.
@@ -23,14 +30,22 @@ public slots:
     // An edit or a plague has just taken effect, before the next cycle. A food edit that left
     // the supply as it was is none.
     void noteEvent(const kelvor::TRunEvent& Event);
+    // A new run replaced the old: its history starts again from the state it starts in.
+    void restart(const kelvor::TSimulation& Sim);
+    // The twin begins again, or is gone.
+    void restartTwin() { TwinHistory = kelvor::TRunHistory(); }
+    // The state the twin's last cycle left.
+    void recordTwin(const kelvor::TSimulation& Twin) { TwinHistory.Record(kelvor::SampleOf(Twin)); }
 
 signals:
     // A cycle was added to the history.
     void recorded();
 
 private:
-    const kelvor::TSimulation& Sim;
+    const kelvor::TSimulation* Sim;
     kelvor::TRunHistory History;
+    kelvor::TRunHistory TwinHistory;
+    QElapsedTimer SinceTargetMark;
     std::string TargetNoted;
     int32_t FoodNoted;
 };

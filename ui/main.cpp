@@ -20,13 +20,17 @@ int Main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TKelvorApplication::setApplicationName(QStringLiteral("kelvor"));
     TKelvorApplication::setApplicationVersion(QStringLiteral(KELVOR_VERSION));
-    if (const std::optional<int> Status = AnswerCommandLine(argc, argv)) {
+    QString RunFile;
+    if (const std::optional<int> Status = AnswerCommandLine(argc, argv, RunFile)) {
         return *Status;
     }
     TKelvorApplication Application(argc, argv);
     const TTranslations Translations;
     TProgram Program;
-    Program.ControlWindow.showCentred();
+    Program.ControlWindow.showCentred(&Program.TankWindow);
+    if (!RunFile.isEmpty()) {
+        Program.openAtStart(RunFile);
+    }
     // Closing the control window ends the loop; the tank window goes with it.
     return TKelvorApplication::exec();
 }

@@ -9,7 +9,9 @@
 #include "critter_inspector.h"
 #include "help_actions.h"
 #include "history_recorder.h"
+#include "presets.h"
 #include "run_control.h"
+#include "run_opener.h"
 #include "run_saver.h"
 #include "simulation_host.h"
 #include "tank_window.h"
@@ -37,8 +39,13 @@ public:
     TCritterInspector Inspector;
     // "Save run..." asks over the tank window, where the menu is.
     TRunSaver Saver;
+    TRunOpener Opener;
+    TPresets Presets;
     THistoryRecorder Recorder;
     TChartWindow Chart;
+
+    // Opens the saved run at Path once the message loop runs.
+    void openAtStart(const QString& Path);
 
 private:
     QList<QAction*> TankMenu() const;

@@ -82,6 +82,9 @@ public:
                                               : TRunChart::tr("plague"));
             case ERunEvent::Tank:
                 break;
+            case ERunEvent::Selection:
+                return ToUtf8(Mark.Selection ? TRunChart::tr("selection on")
+                                             : TRunChart::tr("selection off"));
         }
         return ToUtf8(TRunChart::tr("tank: %1 x %2").arg(Mark.Width).arg(Mark.Height));
     }
@@ -279,7 +282,8 @@ void DrawMarkLines(QPainter& Painter, const kelvor::chart::TRunChartLayout& Layo
 
 }  // namespace
 
-void TRunChart::paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHistory& History) {
+void TRunChart::paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHistory& History,
+                      const kelvor::TRunHistory* Twin) {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.fillRect(Area, Qt::white);
@@ -308,6 +312,14 @@ void TRunChart::paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHi
     Painter.setPen(QColor::fromRgba(kTarget));
     for (const TText& Label : Layout.TargetLabels) {
         DrawText(Painter, Metrics, Label);
+    }
+    if (Twin != nullptr && !Twin->Empty()) {
+        QPolygonF Line;
+        for (const kelvor::TRunHistory::TBucket& B : Twin->Buckets()) {
+            const double Cycle = static_cast<double>(B.FirstCycle + B.LastCycle) / 2;
+            Line << Point(Layout.Fitness.Panel.At(Cycle, B.Mean(B.Avg)));
+        }
+        DrawSeries(Painter, Fitness, Line, Pen(QColor::fromRgba(kTwin), 2, {6, 2, 1, 2}));
     }
     DrawSeries(Painter, Fitness, Polygon(Layout.Average), PenOf(ESeries::Average));
     // Best goes over average: where they coincide its dashes show both.

@@ -20,7 +20,10 @@ public:
     static constexpr QRgb kBest = 0xffe66100;
     static constexpr QRgb kTarget = 0xff00845a;
     static constexpr QRgb kPopulation = 0xff8e3b76;
+    static constexpr QRgb kTwin = 0xff5e5e5e;
 
-    // Draws History into Area with the painter's font, on a white ground.
-    static void paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHistory& History);
+    // Draws History into Area with the painter's font, on a white ground; with Twin, the
+    // average of a twin run without selection too, on the same axes.
+    static void paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHistory& History,
+                      const kelvor::TRunHistory* Twin = nullptr);
 };

@@ -42,6 +42,12 @@ public:
     QFont labelFont(const kelvor::TLabelFont& Font) const { return Tank.labelFont(Font); }
     // What the simulation reads of the panel: its size and the extent of a label's text.
     const kelvor::TTank& tank() const { return Tank; }
+    // The panel shows the tank Factor times larger (1 to kMostZoom), for a projector.
+    static constexpr int kMostZoom = 4;
+    void setZoom(int Factor);
+    int zoom() const { return Tank.zoom(); }
+    // The tank's pixel under a pixel of the panel.
+    QPoint tankPoint(const QPoint& PanelPoint) const { return PanelPoint / zoom(); }
 
     // The tank's picture: the background with the bevel, then every label, newest on top.
     void renderTank(QImage& Image, const TTankRendering& How = {});
@@ -57,7 +63,8 @@ protected:
 
 private:
     void Paint(const TTankCanvas& Canvas, const TTankRendering& How);
-    std::optional<TTankCanvas> CanvasIn(QPainter& Painter, const QRect& Area, int Scale);
+    std::optional<TTankCanvas> CanvasIn(QPainter& Painter, const QRect& Area, int Ratio);
+    QSize TankSize() const { return {Tank.Width(), Tank.Height()}; }
 
     TWidgetTank Tank;
     TLabelCompositor Compositor;

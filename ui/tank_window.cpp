@@ -3,7 +3,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
 #include <cmath>
 
 #include "pause_badge.h"
@@ -15,22 +24,76 @@ TTankWindow::TTankWindow(QWidget* parent)
     : QWidget(parent),
       Components(std::make_unique<Ui::TTankWindow>()),
       Menu(new QMenu(this)),
-      PauseBadge(nullptr) {
+      PauseBadge(nullptr),
+      ZoomIn(new QAction(this)),
+      ZoomOut(new QAction(this)),
+      ZoomReset(new QAction(this)),
+      SavePicture(new QAction(this)) {
     Components->setupUi(this);
     PauseBadge = new TPauseBadge(this);
     // A thin caption bar and no buttons: the tank only moves and resizes, and closes with the
     // control window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
     // The window definition's size is the tank's at the design resolution.
     const double Scale = logicalDpiY() / kDesignDpi;
     const auto Scaled = [Scale](int Pixels) {
         return static_cast<int>(std::lround(Pixels * Scale));
     };
-    resize(Scaled(width()), Scaled(height()));
+    // No larger than the screen has room for.
+    QSize Wanted(Scaled(width()), Scaled(height()));
+    if (const QScreen* Screen = screen()) {
+        Wanted = Wanted.boundedTo(Screen->availableGeometry().size() -
+                                  (frameGeometry().size() - size()));
+    }
+    resize(Wanted);
     tankPanel()->setTankFont(TahomaFont(Scaled(kDesignFontPixels)));
     move(0, 0);
+    ZoomIn->setText(tr("&Larger Labels"));
+    ZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut->setText(tr("S&maller Labels"));
+    ZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ZoomReset->setText(tr("Normal Label Si&ze"));
+    ZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction* Zoom : zoomActions()) {
+        Zoom->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    connect(ZoomIn, &QAction::triggered, this, [this] { setZoom(tankPanel()->zoom() + 1); });
+    connect(ZoomOut, &QAction::triggered, this, [this] { setZoom(tankPanel()->zoom() - 1); });
+    connect(ZoomReset, &QAction::triggered, this, [this] { setZoom(1); });
+    SavePicture->setText(tr("Save Tank P&icture..."));
+    connect(SavePicture, &QAction::triggered, this, &TTankWindow::saveTankPictureAs);
+    tankPanel()->setZoom(QSettings().value(QStringLiteral("tank/labelZoom"), 1).toInt());
     show();
+}
+
+QString TTankWindow::saveTankPicture(const QString& Path) const {
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || !tankPanel()->grab().save(&File, "PNG") ||
+        !File.commit()) {
+        return File.errorString();
+    }
+    return {};
+}
+
+void TTankWindow::saveTankPictureAs() {
+    const QString Path = QFileDialog::getSaveFileName(
+        this, tr("Save tank picture"), QDir::home().filePath(QStringLiteral("kelvor-tank.png")),
+        tr("PNG image (*.png)"));
+    if (Path.isEmpty()) {
+        return;
+    }
+    if (const QString Error = saveTankPicture(Path); !Error.isEmpty()) {
+        QMessageBox::warning(this, tr("Save tank picture"),
+                             tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(Path), Error));
+    }
+}
+
+void TTankWindow::setZoom(int Factor) {
+    tankPanel()->setZoom(Factor);
+    QSettings().setValue(QStringLiteral("tank/labelZoom"), tankPanel()->zoom());
 }
 
 TTankWindow::~TTankWindow() = default;
@@ -84,6 +147,32 @@ void TTankWindow::contextMenuEvent(QContextMenuEvent* Event) {
             ? Event->globalPos()
             : tankPanel()->mapToGlobal(QPoint(tankPanel()->width() / 8, tankPanel()->height() / 8));
     Menu->popup(At);
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString DroppedFile(const QMimeData* Data) {
+    if (Data == nullptr || Data->urls().size() != 1 || !Data->urls().constFirst().isLocalFile()) {
+        return {};
+    }
+    return Data->urls().constFirst().toLocalFile();
+}
+
+}  // namespace
+
+void TTankWindow::dragEnterEvent(QDragEnterEvent* Event) {
+    if (!DroppedFile(Event->mimeData()).isEmpty()) {
+        Event->acceptProposedAction();
+    }
+}
+
+void TTankWindow::dropEvent(QDropEvent* Event) {
+    const QString Path = DroppedFile(Event->mimeData());
+    if (!Path.isEmpty()) {
+        Event->acceptProposedAction();
+        emit runFileDropped(Path);
+    }
 }
 
 void TTankWindow::resizeEvent(QResizeEvent* Event) {

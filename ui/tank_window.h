@@ -33,16 +33,37 @@ public:
     // shortcuts work whenever the tank window is active, with the menu open or not.
     void setMenuActions(const QList<QAction*>& Actions);
     QMenu* contextMenu() const { return Menu; }
+    // The label zoom for a projector: larger, smaller and back, the choice kept for the next
+    // start.
+    QList<QAction*> zoomActions() const { return {ZoomIn, ZoomOut, ZoomReset}; }
+    void setZoom(int Factor);
+    // "Save tank picture...": the tank as it is shown, as a PNG, for a worksheet.
+    QAction* savePictureAction() const { return SavePicture; }
+    // Writes the tank's picture to Path; returns why it failed, or an empty text.
+    QString saveTankPicture(const QString& Path) const;
+
+public slots:
+    void saveTankPictureAs();
     // While paused the tank says so, in its title and over the top of the tank.
     void showPaused(bool Paused, const QString& Hint);
+
+signals:
+    // A file was dropped on the tank, to be opened as a saved run.
+    void runFileDropped(const QString& Path);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
     std::unique_ptr<Ui::TTankWindow> Components;
     QMenu* Menu;
     TPauseBadge* PauseBadge;
+    QAction* ZoomIn;
+    QAction* ZoomOut;
+    QAction* ZoomReset;
+    QAction* SavePicture;
 };

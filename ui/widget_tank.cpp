@@ -26,12 +26,13 @@ QFont TWidgetTank::labelFont(const kelvor::TLabelFont& Font) const {
     return F;
 }
 
+// A widget pixel left over by the zoom still shows a part of the tank.
 int32_t TWidgetTank::Width() const {
-    return Widget.width();
+    return (Widget.width() + Zoom - 1) / Zoom;
 }
 
 int32_t TWidgetTank::Height() const {
-    return Widget.height();
+    return (Widget.height() + Zoom - 1) / Zoom;
 }
 
 const QFontMetrics& TWidgetTank::MetricsOf(const kelvor::TLabelFont& Font) const {

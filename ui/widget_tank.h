@@ -11,7 +11,9 @@ class QWidget;
 
 // The tank as the simulation sees it: the current size of the widget the critters are shown
 // in, and the extent of a label's text in the font the widget draws that label in. The widget
-// paints; this only answers the model's questions, in logical pixels.
+// paints; this only answers the model's questions, in logical pixels. Zoomed, the widget shows
+// the tank Zoom times larger: the tank is that much smaller than the widget, and its labels
+// are measured as ever, so that a run goes on as it would at any zoom.
 class TWidgetTank : public kelvor::TTank {
 public:
     explicit TWidgetTank(const QWidget& Widget) : Widget(Widget) {}
@@ -19,6 +21,9 @@ public:
     // The tank's own font, which a label has until it takes its own.
     void setTankFont(const QFont& Font);
     QFont labelFont(const kelvor::TLabelFont& Font) const;
+
+    void setZoom(int Factor) { Zoom = Factor; }
+    int zoom() const { return Zoom; }
 
     int32_t Width() const override;
     int32_t Height() const override;
@@ -30,6 +35,7 @@ private:
 
     const QWidget& Widget;
     QFont TankFont;
+    int Zoom = 1;
     // Measuring goes on for every new genome; the metrics of a face are made once.
     mutable std::array<std::optional<QFontMetrics>, 256> Metrics;
 };

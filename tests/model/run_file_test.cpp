@@ -36,6 +36,7 @@ void ExpectSameRun(const TRunRecord& A, const TRunRecord& B) {
         EXPECT_EQ(X.Text, Y.Text) << "event " << I;
         EXPECT_EQ(X.Width, Y.Width) << "event " << I;
         EXPECT_EQ(X.Height, Y.Height) << "event " << I;
+        EXPECT_EQ(X.Selection, Y.Selection) << "event " << I;
     }
 }
 
@@ -52,7 +53,10 @@ TRunRecord SampleRun() {
                   Event(15, TRunEvent::EKind::Food, "12"),
                   Event(20, TRunEvent::EKind::Plague),
                   Event(31, TRunEvent::EKind::Tank, "", 500, 0),
+                  Event(40, TRunEvent::EKind::Selection),
+                  Event(52, TRunEvent::EKind::Selection),
                   Event(260, TRunEvent::EKind::Target, "tab\there \"quoted\" back\\slash")};
+    Run.Events[5].Selection = false;
     return Run;
 }
 
@@ -71,8 +75,10 @@ TEST(RunFile, IsWrittenInTheDocumentedForm) {
               "15 food \"12\"\n"
               "20 plague\n"
               "31 tank 500x0\n"
+              "40 selection off\n"
+              "52 selection on\n"
               "260 target \"tab\\there \\\"quoted\\\" back\\\\slash\"\n"
-              "end 6\n");
+              "end 8\n");
     ExpectSameRun(ReadRunFile(WriteRunFile(SampleRun())), SampleRun());
 }
 
@@ -212,6 +218,9 @@ TEST(RunFile, NamesTheLineOfTheFirstProblem) {
         {Head + "5 jump\n", 7, "unknown event", "jump"},
         {Head + "5\n", 7, "unknown event", ""},
         {Head + "5 plague now\n", 7, "end of the line", "now"},
+        {Head + "5 selection maybe\n", 7, "selection must be followed by on or off", "maybe"},
+        {Head + "5 selection\n", 7, "selection must be followed by on or off", ""},
+        {Head + "5 selection off now\n", 7, "end of the line", "now"},
         {Head + "5 tank 12x\n", 7, "the tank's height", ""},
         {Head + "5 tank x12\n", 7, "the tank's width", ""},
         {Head + "5 tank -1x5\n", 7, "the tank's width", "-1"},

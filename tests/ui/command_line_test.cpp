@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "command_line.h"
 #include "kelvor/version.h"
@@ -24,7 +26,8 @@ TEST(CommandLine, KelvorTakesHelpAndVersionAndNothingElseOfItsOwn) {
         {{"-v"}, ERequest::Version, ""},
         {{"--help-all"}, ERequest::HelpWithQtOptions, ""},
         {{"--frobnicate"}, ERequest::Error, "Unknown option 'frobnicate'"},
-        {{"tank.txt"}, ERequest::Error, "Unexpected argument 'tank.txt'"},
+        {{"run.kelvor-run"}, ERequest::Run, ""},
+        {{"run.kelvor-run", "tank.txt"}, ERequest::Error, "Unexpected argument 'tank.txt'"},
         // Qt's own options are read before the application object has taken them away, in
         // either spelling, and never as bundled letters.
         {{"-platform", "offscreen", "--version"}, ERequest::Version, ""},
@@ -68,7 +71,25 @@ TEST(CommandLine, AnOrdinaryStartGoesOnToTheWindows) {
     char Platform[] = "-platform";
     char Offscreen[] = "offscreen";
     char* Argv[] = {Program, Platform, Offscreen, nullptr};
-    EXPECT_EQ(AnswerCommandLine(3, Argv), std::nullopt);
+    QString RunFile;
+    EXPECT_EQ(AnswerCommandLine(3, Argv, RunFile), std::nullopt);
+    EXPECT_EQ(RunFile, QString());
+}
+
+TEST(CommandLine, ASavedRunThatCannotBeReadEndsTheProgramAsAUsageError) {
+    QTemporaryDir Folder;
+    const QString Bad = Folder.filePath("bad.kelvor-run");
+    QFile File(Bad);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("kelvor-run 1\nseed x\n");
+    File.close();
+    EXPECT_EQ(RefuseUnreadableRun(Bad), 2);
+    EXPECT_EQ(RefuseUnreadableRun(Folder.filePath("none.kelvor-run")), 2);
+    QFile Good(Folder.filePath("good.kelvor-run"));
+    ASSERT_TRUE(Good.open(QIODevice::WriteOnly));
+    Good.write("kelvor-run 1\nseed 1\ncycles 0\ntarget x\nfood 80\ntank 10x10\n");
+    Good.close();
+    EXPECT_EQ(RefuseUnreadableRun(Good.fileName()), std::nullopt);
 }
 
 }  // namespace

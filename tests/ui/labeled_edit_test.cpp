@@ -50,7 +50,7 @@ protected:
             }
             EXPECT_LE(E->geometry().bottom(), E->parentWidget()->height() - 2) << Style;
         }
-        EXPECT_EQ(ControlWindow().size(), QSize(197, 195)) << Style;
+        EXPECT_EQ(ControlWindow().size(), QSize(197, 318)) << Style;
     }
 };
 

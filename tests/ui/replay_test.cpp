@@ -3,6 +3,7 @@
 // read-outs as kelvor-sim --replay of the saved file, cycle for cycle.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -155,7 +156,15 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
     ASSERT_GT(Sim().Pop().Count(), 20u);
     QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
     ASSERT_EQ(Sim().Pop().Count(), 5u);
-    Ticks(30);
+    Ticks(10);
+    // Selection off for a while, from the check box, and on again.
+    QCheckBox* Selection = Program->ControlWindow.findChild<QCheckBox*>("selectionBox");
+    Selection->click();
+    ASSERT_FALSE(Sim().SelectionOn());
+    Ticks(12);
+    Selection->click();
+    ASSERT_TRUE(Sim().SelectionOn());
+    Ticks(8);
     // Pasted, as only a paste can bring them: a tab, a line break and a character outside
     // Latin-1, which the target holds as "?".
     Edit("edTarget1")->selectAll();
@@ -236,6 +245,34 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
         EXPECT_EQ(Last[I][5], std::to_string(C.Age));
         EXPECT_EQ(Last[I][12], ColorText(C.Label.Font.Color));
     }
+
+    // Opened in the windows, the file gives back the very critters, their labels where they
+    // were, paused at its last cycle with the edit after it still to come.
+    TProgram Opened(1u);
+    Opened.Host.clock()->stop();
+    ASSERT_TRUE(Opened.Opener.openRunFile(File));
+    EXPECT_TRUE(Opened.Host.isPaused());
+    const kelvor::TSimulation& Again = Opened.Host.simulation();
+    ASSERT_EQ(Again.Cycles(), N);
+    ASSERT_EQ(Again.Pop().Count(), Pop.Count());
+    for (size_t I = 0; I < Pop.Count(); ++I) {
+        const kelvor::TCritter& A = Pop.Items(I);
+        const kelvor::TCritter& B = Again.Pop().Items(I);
+        SCOPED_TRACE("critter " + std::to_string(I));
+        EXPECT_EQ(A.Genome.Str(), B.Genome.Str());
+        EXPECT_EQ(A.Energy, B.Energy);
+        EXPECT_EQ(A.Fitness, B.Fitness);
+        EXPECT_EQ(A.Age, B.Age);
+        EXPECT_EQ(std::pair(A.Label.Left, A.Label.Top), std::pair(B.Label.Left, B.Label.Top));
+    }
+    EXPECT_EQ(Opened.ControlWindow.findChild<TLabeledEdit*>("cyclesEdit")->text(),
+              QString::number(N));
+    // Both go on alike, the pending edit taken in before the next cycle.
+    Program->Host.onClockTick();
+    Opened.Host.step();
+    EXPECT_EQ(Opened.Host.simulation().Target(), Sim().Target());
+    EXPECT_EQ(SampleOf(Opened.Host.simulation()).AveFitness, SampleOf(Sim()).AveFitness);
+    EXPECT_EQ(Opened.Host.recordedRun().Events.size(), Program->Host.recordedRun().Events.size());
 }
 
 TEST_F(WindowReplay, KeepsTheStartAndOnlyTheEditsThatChangedTheSimulation) {

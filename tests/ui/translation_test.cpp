@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLocale>
 #include <QPushButton>
 
@@ -40,11 +41,13 @@ TEST_F(Translated, TheWindowsSpeakTheLanguageOfTheLocale) {
         const char* Plague;
         const char* Tank;
         const char* Pause;
+        const char* PauseButton;  // its accessible name
+        const char* Selection;
     };
-    const TExpected German{"Ziel",  "Futter",        "Geburten", "Zyklen",
-                           "&Pest", "Kelvor-Becken", "&Anhalten"};
-    const TExpected Spanish{"Objetivo", "Comida",           "Nacimientos", "Ciclos",
-                            "&Plaga",   "Tanque de Kelvor", "&Pausa"};
+    const TExpected German{"Ziel",          "Futter",    "Geburten", "Zyklen",  "&Pest",
+                           "Kelvor-Becken", "&Anhalten", "Anhalten", "Aus&lese"};
+    const TExpected Spanish{"Objetivo",         "Comida", "Nacimientos", "Ciclos",    "&Plaga",
+                            "Tanque de Kelvor", "&Pausa", "Pausa",       "Se&lección"};
     const TExpected& Words = Language == QLocale::German ? German : Spanish;
     EXPECT_EQ(Caption("targetEdit"), Words.Target);
     EXPECT_EQ(Caption("foodEdit"), Words.Food);
@@ -53,6 +56,9 @@ TEST_F(Translated, TheWindowsSpeakTheLanguageOfTheLocale) {
     EXPECT_EQ(ControlWindow().findChild<QPushButton*>("plagueButton")->text(), Words.Plague);
     EXPECT_EQ(TankWindow().windowTitle(), Words.Tank);
     EXPECT_EQ(Program->RunControl.pauseAction()->text(), Words.Pause);
+    EXPECT_EQ(ControlWindow().findChild<QPushButton*>("pauseButton")->accessibleName(),
+              Words.PauseButton);
+    EXPECT_EQ(ControlWindow().findChild<QCheckBox*>("selectionBox")->text(), Words.Selection);
     // What the simulation runs on is the program's own, whatever the language.
     EXPECT_EQ(Text("targetEdit"), "Zuppel was wrong.");
     EXPECT_EQ(Text("foodEdit"), "80");

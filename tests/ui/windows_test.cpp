@@ -49,7 +49,8 @@ TEST_F(Windows, StartUpPlantsTheSeedAndStartsTheClock) {
     // Both windows carry the program's icon, drawn from its picture.
     EXPECT_FALSE(ControlWindow().windowIcon().pixmap(32).isNull());
     EXPECT_FALSE(TankWindow().windowIcon().pixmap(32).isNull());
-    EXPECT_EQ(ControlWindow().size(), QSize(197, 195));
+    // The designed 197 x 195 of the edits and the plague, and below them the run's own controls.
+    EXPECT_EQ(ControlWindow().size(), QSize(197, 318));
     EXPECT_EQ(ControlWindow().minimumSize(), ControlWindow().maximumSize());
     EXPECT_EQ(Text("targetEdit"), "Zuppel was wrong.");
     EXPECT_EQ(Text("foodEdit"), "80");

@@ -1,0 +1,203 @@
+// The controls a lesson needs in the control window: pause, step, speed, a new run, the
+// selection switch, and opening a saved run; each as the user reaches it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "model/run_file.h"
+#include "model/run_history.h"
+#include "program_fixture.h"
+#include "run_saver.h"
+#include "tank_panel.h"
+
+namespace {
+
+using Lesson = ProgramTest;
+
+// Runs Act on the next modal window once it is open.
+template <typename TWindow, typename TAct>
+void WhenOpen(TAct Act) {
+    QTimer::singleShot(0, [Act] {
+        auto* Window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(Window, nullptr);
+        Act(*Window);
+    });
+}
+
+std::vector<std::tuple<std::string, double, double, int32_t>> CrittersOf(TProgram& P) {
+    std::vector<std::tuple<std::string, double, double, int32_t>> Critters;
+    for (const kelvor::TCritter& C : P.Host.simulation().Pop().All())
+        Critters.emplace_back(std::string(C.Genome.View()), C.Energy, C.Fitness, C.Age);
+    return Critters;
+}
+
+TEST_F(Lesson, TheRunsKeysWorkFromTheTargetAndNeverTypeIntoIt) {
+    ControlWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ControlWindow()));
+    TLabeledEdit* Target = Edit("targetEdit");
+    Target->setFocus();
+    auto* Pause = ControlWindow().findChild<QPushButton*>("pauseButton");
+    EXPECT_EQ(Pause->accessibleName(), "Pause");
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_F5);
+    EXPECT_TRUE(Host().isPaused());
+    EXPECT_EQ(Pause->accessibleName(), "Resume");
+    EXPECT_EQ(Pause->text(), "&Resume");
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_F6);
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_F6);
+    EXPECT_EQ(Sim().Cycles(), 2);
+    EXPECT_EQ(Target->text(), "Zuppel was wrong.");
+    EXPECT_TRUE(Pause->toolTip().contains("F5")) << Pause->toolTip().toStdString();
+    QTest::keyClick(ControlWindow().windowHandle(), Qt::Key_F5);
+    EXPECT_FALSE(Host().isPaused());
+}
+
+TEST_F(Lesson, TheButtonsPauseAndStep) {
+    auto* Pause = ControlWindow().findChild<QPushButton*>("pauseButton");
+    auto* Step = ControlWindow().findChild<QPushButton*>("stepButton");
+    EXPECT_FALSE(Step->isEnabled());
+    QTest::mouseClick(Pause, Qt::LeftButton);
+    ASSERT_TRUE(Host().isPaused());
+    ASSERT_TRUE(Step->isEnabled());
+    QTest::mouseClick(Step, Qt::LeftButton);
+    EXPECT_EQ(Sim().Cycles(), 1);
+    EXPECT_EQ(Text("cyclesEdit"), "1");
+}
+
+TEST_F(Lesson, SpeedSetsTheClock) {
+    auto* Speed = ControlWindow().findChild<QComboBox*>("speedBox");
+    ASSERT_EQ(Speed->count(), 6);
+    EXPECT_EQ(Speed->currentIndex(), 1);
+    const std::pair<int, int> Intervals[] = {{0, 200}, {1, 100}, {2, 50}, {3, 20}, {4, 10}, {5, 0}};
+    for (const auto& [Index, Milliseconds] : Intervals) {
+        Speed->setCurrentIndex(Index);
+        emit Speed->activated(Index);
+        EXPECT_EQ(Host().clock()->interval(), Milliseconds) << Speed->currentText().toStdString();
+    }
+}
+
+TEST_F(Lesson, ANewRunIsTheStartOfThatSeedWithTheTargetAndFoodAsTyped) {
+    Retype("foodEdit", "300");
+    Ticks(30);
+    Retype("targetEdit", "Cats like fish.");
+    WhenOpen<QInputDialog>([](QInputDialog& Dialog) {
+        Dialog.setTextValue("4242");
+        Dialog.accept();
+    });
+    ControlWindow().newRunAction()->trigger();
+    EXPECT_EQ(Sim().Cycles(), 0);
+    EXPECT_EQ(Text("cyclesEdit"), "");
+    EXPECT_EQ(Text("aveFitnessEdit"), "");
+    EXPECT_EQ(Host().recordedRun().Seed, 4242u);
+    Host().clock()->stop();
+    Ticks(40);
+    // A program started with that seed and the same edits before its first cycle.
+    auto Fresh = Start(4242u);
+    Retype(*Fresh, "targetEdit", "Cats like fish.");
+    Retype(*Fresh, "foodEdit", "300");
+    Ticks(*Fresh, 40);
+    EXPECT_EQ(CrittersOf(*Program), CrittersOf(*Fresh));
+    EXPECT_EQ(Program->Recorder.history().First().Cycle, 0);
+    EXPECT_EQ(Program->Recorder.history().Latest().Cycle, 40);
+    // A seed that is none is asked for again; cancelled, the run goes on.
+    WhenOpen<QInputDialog>([](QInputDialog& Dialog) {
+        Dialog.setTextValue("-1");
+        Dialog.accept();
+        WhenOpen<QInputDialog>([](QInputDialog& Again) { Again.reject(); });
+    });
+    ControlWindow().newRunAction()->trigger();
+    EXPECT_EQ(Sim().Cycles(), 40);
+}
+
+TEST_F(Lesson, SelectionOffActsFromTheNextCycleAndIsKeptInTheRun) {
+    Retype("foodEdit", "300");
+    Ticks(20);
+    auto* Selection = ControlWindow().findChild<QCheckBox*>("selectionBox");
+    ASSERT_TRUE(Selection->isChecked());
+    EXPECT_EQ(Selection->accessibleName(), "Selection");
+    Selection->click();
+    EXPECT_FALSE(Sim().SelectionOn());
+    const std::vector<kelvor::TRunEvent> Events = Host().recordedRun().Events;
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(Events.back().Kind, kelvor::TRunEvent::EKind::Selection);
+    EXPECT_EQ(Events.back().Cycle, 21);
+    EXPECT_FALSE(Events.back().Selection);
+    // A new run keeps the switch as it stands, and its record says so from the start.
+    Host().newRun(5u);
+    EXPECT_FALSE(Sim().SelectionOn());
+    EXPECT_FALSE(Selection->isChecked());
+    ASSERT_EQ(Host().recordedRun().Events.size(), 1u);
+    EXPECT_EQ(Host().recordedRun().Events[0].Cycle, 1);
+}
+
+TEST_F(Lesson, TypingASentenceMakesOneChartMarkLabelledWithWhatItEndedAs) {
+    Host().setPaused(true);  // each key takes effect at once
+    TLabeledEdit* Target = Edit("targetEdit");
+    Target->selectAll();
+    QTest::keyClicks(Target, "Cats like fish.");
+    Host().step();
+    const auto Marks = Program->Recorder.history().Marks();
+    ASSERT_EQ(Marks.size(), 1u);
+    EXPECT_EQ(Marks[0].Target, "Cats like fish.");
+    EXPECT_EQ(Marks[0].TargetLength, 15);
+    // The run keeps every keystroke, so that it replays exactly.
+    EXPECT_EQ(Host().recordedRun().Events.size(), 15u);
+}
+
+class OpeningARun : public Lesson {
+protected:
+    QString Write(const QString& Name, const QByteArray& Text) {
+        const QString Path = Folder.filePath(Name);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+        return Path;
+    }
+    QTemporaryDir Folder;
+};
+
+TEST_F(OpeningARun, ABadFileSaysItsLineAndWhyAndTheRunGoesOn) {
+    Ticks(12);
+    const auto Before = CrittersOf(*Program);
+    const QString Path =
+        Write("bad.kelvor-run", "kelvor-run 1\nseed 1\ncycles 10\ntarget x\nfood 80\ntank 9\n");
+    QString Said;
+    WhenOpen<QMessageBox>([&Said](QMessageBox& Box) {
+        Said = Box.text();
+        Box.accept();
+    });
+    EXPECT_FALSE(Program->Opener.openRunFile(Path));
+    EXPECT_TRUE(Said.contains("line 6")) << Said.toStdString();
+    EXPECT_TRUE(Said.contains("WIDTHxHEIGHT")) << Said.toStdString();
+    EXPECT_EQ(CrittersOf(*Program), Before);
+    EXPECT_EQ(Sim().Cycles(), 12);
+    EXPECT_FALSE(Host().isPaused());
+    // A file not there at all, likewise.
+    WhenOpen<QMessageBox>([](QMessageBox& Box) { Box.accept(); });
+    EXPECT_FALSE(Program->Opener.openRunFile(Folder.filePath("none.kelvor-run")));
+    EXPECT_EQ(Sim().Cycles(), 12);
+}
+
+TEST_F(OpeningARun, AFileDroppedOnTheTankIsOpened) {
+    const QString Path = Write(
+        "run.kelvor-run", "kelvor-run 1\nseed 9\ncycles 30\ntarget x\nfood 200\ntank 400x200\n");
+    emit TankWindow().runFileDropped(Path);
+    EXPECT_EQ(Sim().Cycles(), 30);
+    EXPECT_TRUE(Host().isPaused());
+    EXPECT_EQ(Text("targetEdit"), "x");
+    EXPECT_EQ(Text("foodEdit"), "200");
+    EXPECT_EQ(TankWindow().tankPanel()->size(), QSize(400, 200));
+    EXPECT_EQ(Host().recordedRun().Seed, 9u);
+    // Going on records nothing of the opening: the tank is the one the run ended in.
+    Host().step();
+    EXPECT_TRUE(Host().recordedRun().Events.empty());
+}
+
+}  // namespace

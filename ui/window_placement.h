@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window opens: inside the screen's available area (the desktop less its panels), and
+// clear of the control window, which the user steers from and must always reach.
+
+// The part of Available beside Keep (right of it, left, below or above) where a window of
+// Wanted size fits best: the whole of it if any side holds it, else the largest that does.
+// Both sizes include the window's frame.
+QRect PlaceBeside(const QRect& Available, const QRect& Keep, const QSize& Wanted);
+
+// Moves and sizes Window, at most Wanted and at least its minimum size, to open beside Keep on
+// Keep's screen.
+void OpenBeside(QWidget& Window, const QWidget& Keep, const QSize& Wanted);
+
+// Moves Window, if it covers Keep, as little as takes it beside Keep (right of it, left, below
+// or above, whichever the screen has room for first), within the screen.
+void MoveClearOf(QWidget& Window, const QWidget& Keep);
