@@ -303,14 +303,18 @@ class CommandLine(unittest.TestCase):
     def test_a_command_line_of_no_ones_is_refused_without_a_display_too(self):
         for arguments, message in ((["--bogus"], "kelvor: Unknown option 'bogus'.\n"),
                                    (["-platform"], "kelvor: Missing value after '-platform'.\n"),
-                                   (["-reverse", "stray"], "kelvor: Unexpected argument 'stray'.\n")):
+                                   (["-reverse", "a.kelvor-run", "stray"],
+                                    "kelvor: Unexpected argument 'stray'.\n"),
+                                   (["stray"], "kelvor: stray: No such file or directory\n")):
             refused = self.run_kelvor(*arguments, env=self.without_display())
             self.assertEqual((refused.returncode, refused.stdout, refused.stderr), (2, "", message))
 
     def test_an_option_of_no_ones_is_refused_in_one_line(self):
         with Desktop() as desktop:
             for arguments, message in ((["--frobnicate"], "kelvor: Unknown option 'frobnicate'."),
-                                       (["tank.txt"], "kelvor: Unexpected argument 'tank.txt'.")):
+                                       (["run.kelvor-run", "tank.txt"],
+                                        "kelvor: Unexpected argument 'tank.txt'."),
+                                       (["tank.txt"], "kelvor: tank.txt: No such file or directory")):
                 refused = self.run_kelvor(*arguments, env=desktop.env)
                 self.assertEqual(refused.returncode, 2, refused.stderr)
                 self.assertEqual([line for line in refused.stderr.splitlines() if line.startswith("kelvor")], [message])
