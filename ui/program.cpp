@@ -75,6 +75,7 @@ QList<QAction*> TProgram::TankMenu() const {
         Opener.openAction(),
         Saver.saveAction(),
         TankWindow.savePictureAction(),
+        Saver.statisticsAction(),
         nullptr,
         Chart.showAction(),
         Zoom[0],

@@ -12,9 +12,15 @@
 #include <string>
 
 #include "simulation_host.h"
+#include "statistics_saver.h"
 
 TRunSaver::TRunSaver(TSimulationHost& Host, QWidget* DialogParent)
-    : Host(Host), DialogParent(DialogParent), SaveAction(new QAction(this)) {
+    : Host(Host),
+      DialogParent(DialogParent),
+      SaveAction(new QAction(this)),
+      StatisticsAction(new QAction(this)) {
+    StatisticsAction->setText(tr("Save S&tatistics..."));
+    connect(StatisticsAction, &QAction::triggered, this, &TRunSaver::saveStatistics);
     SaveAction->setText(tr("Sa&ve Run..."));
     SaveAction->setShortcut(QKeySequence::Save);
     connect(SaveAction, &QAction::triggered, this, &TRunSaver::saveRun);
@@ -52,6 +58,24 @@ bool TRunSaver::save(const kelvor::TRunRecord& Run, const QString& Path) {
         DialogParent, tr("Save run"),
         tr("The run could not be saved to %1.\n\n%2").arg(QDir::toNativeSeparators(Path), Reason));
     return false;
+}
+
+void TRunSaver::saveStatistics() {
+    Host.takeInEdits();
+    const kelvor::TRunRecord Run = Host.recordedRun();
+    const QString Path = QFileDialog::getSaveFileName(
+        DialogParent, tr("Save statistics"),
+        QDir(LastFolder).filePath(QStringLiteral("kelvor-%1.csv").arg(Run.Seed)),
+        tr("CSV tables (*.csv);;All files (*)"));
+    if (Path.isEmpty()) {
+        return;
+    }
+    LastFolder = QFileInfo(Path).absolutePath();
+    if (const QString Reason = WriteStatisticsCsv(Run, Path); !Reason.isEmpty()) {
+        QMessageBox::warning(DialogParent, tr("Save statistics"),
+                             tr("The statistics could not be saved to %1.\n\n%2")
+                                 .arg(QDir::toNativeSeparators(Path), Reason));
+    }
 }
 
 void TRunSaver::saveRun() {

@@ -22,6 +22,8 @@ public:
 
     // The tank menu's entry for saveRun.
     QAction* saveAction() const { return SaveAction; }
+    // The tank menu's entry for saveStatistics.
+    QAction* statisticsAction() const { return StatisticsAction; }
 
     // Writes Run to Path whole or not at all: a file already there stays as it was when the
     // writing fails. Returns why it failed, or an empty text.
@@ -34,6 +36,8 @@ public:
 public slots:
     // Asks where, then saves the run as it was when asked.
     void saveRun();
+    // Asks where, then saves the run's statistics as CSV, kelvor-sim's rows.
+    void saveStatistics();
 
 private:
     QString SuggestedPath(const kelvor::TRunRecord& Run) const;
@@ -41,5 +45,6 @@ private:
     TSimulationHost& Host;
     QWidget* DialogParent;
     QAction* SaveAction;
+    QAction* StatisticsAction;
     QString LastFolder;  // where the last run went, for the next one
 };

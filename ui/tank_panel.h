@@ -47,7 +47,9 @@ public:
     void setZoom(int Factor);
     int zoom() const { return Tank.zoom(); }
     // The tank's pixel under a pixel of the panel.
-    QPoint tankPoint(const QPoint& PanelPoint) const { return PanelPoint / zoom(); }
+    QPoint tankPoint(const QPoint& PanelPoint) const {
+        return {PanelPoint.x() / zoom(), PanelPoint.y() / zoom()};
+    }
 
     // The tank's picture: the background with the bevel, then every label, newest on top.
     void renderTank(QImage& Image, const TTankRendering& How = {});

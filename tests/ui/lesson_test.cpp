@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,6 +150,31 @@ TEST_F(Lesson, TypingASentenceMakesOneChartMarkLabelledWithWhatItEndedAs) {
     EXPECT_EQ(Marks[0].TargetLength, 15);
     // The run keeps every keystroke, so that it replays exactly.
     EXPECT_EQ(Host().recordedRun().Events.size(), 15u);
+}
+
+TEST_F(Lesson, TheLabelZoomShowsTheTankLargerAndIsKept) {
+    TTankPanel& Panel = *TankWindow().tankPanel();
+    const QSize Shown = Panel.size();
+    QTest::keyClick(TankWindow().windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Panel.zoom(), 2);
+    // The model's tank is the panel's pixels over two, rounded up: its world is that much smaller.
+    EXPECT_EQ(Panel.tank().Width(), (Shown.width() + 1) / 2);
+    EXPECT_EQ(Panel.tank().Height(), (Shown.height() + 1) / 2);
+    EXPECT_EQ(Panel.tankPoint(QPoint(41, 9)), QPoint(20, 4));
+    EXPECT_EQ(QSettings().value("tank/labelZoom").toInt(), 2);
+    for (int I = 0; I < 5; ++I)
+        TankWindow().zoomActions()[0]->trigger();
+    EXPECT_EQ(Panel.zoom(), TTankPanel::kMostZoom);
+    // The size the next cycle sees is the run's: a replay of it stays exact.
+    Ticks(1);
+    const std::vector<kelvor::TRunEvent> Events = Host().recordedRun().Events;
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(Events.back().Kind, kelvor::TRunEvent::EKind::Tank);
+    EXPECT_EQ(Events.back().Width, Panel.tank().Width());
+    TankWindow().zoomActions()[2]->trigger();
+    EXPECT_EQ(Panel.zoom(), 1);
+    EXPECT_EQ(Panel.tank().Width(), Shown.width());
+    EXPECT_EQ(QSettings().value("tank/labelZoom").toInt(), 1);
 }
 
 class OpeningARun : public Lesson {

@@ -30,6 +30,7 @@
 #include "model/run_file.h"
 #include "output/report.h"
 #include "program.h"
+#include "statistics_saver.h"
 #include "tank_panel.h"
 
 namespace {
@@ -184,6 +185,14 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
     const QString File = Saved(QStringLiteral("run.kelvor-run"));
     const std::string Path = File.toStdString();
     const std::string Csv = RunSim({"--replay", Path, "--format", "csv"});
+    // The window's statistics for a worksheet are kelvor-sim's rows, byte for byte.
+    const QString Table = Folder.filePath(QStringLiteral("run.csv"));
+    ASSERT_EQ(WriteStatisticsCsv(ReadBack(File), Table), QString());
+    {
+        QFile Written(Table);
+        ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Written.readAll().toStdString(), Csv);
+    }
     const auto Stats = Rows(Csv, "\r\n", ',');
     ASSERT_EQ(Stats.size(), static_cast<size_t>(N) + 1);  // cycle 0 and every cycle after
 

@@ -36,6 +36,7 @@ TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
                                                         {"&Open Run...", "Ctrl+O"},
                                                         {"Sa&ve Run...", "Ctrl+S"},
                                                         {"Save Tank P&icture...", ""},
+                                                        {"Save S&tatistics...", ""},
                                                         {"--", ""},
                                                         {"Live &Chart", "C"},
                                                         {"&Larger Labels", "Ctrl++"},

@@ -548,6 +548,33 @@ Startwert:</translation>
         <source>Kelvor runs (*.%1);;All files (*)</source>
         <translation>Kelvor-Läufe (*.%1);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Save S&amp;tatistics...</source>
+        <translation>S&amp;tatistik speichern...</translation>
+    </message>
+    <message>
+        <source>Save statistics</source>
+        <translation>Statistik speichern</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv);;All files (*)</source>
+        <translation>CSV-Tabellen (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved to %1.
+
+%2</source>
+        <translation>Die Statistik konnte nicht unter %1 gespeichert werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsSaver</name>
+    <message>
+        <source>the statistics were not all written</source>
+        <translation>die Statistik wurde nicht vollständig geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>TTankWindow</name>

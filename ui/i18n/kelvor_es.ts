@@ -548,6 +548,33 @@ Semilla:</translation>
         <source>Kelvor runs (*.%1);;All files (*)</source>
         <translation>Ejecuciones de Kelvor (*.%1);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Save S&amp;tatistics...</source>
+        <translation>Guardar es&amp;tadísticas...</translation>
+    </message>
+    <message>
+        <source>Save statistics</source>
+        <translation>Guardar estadísticas</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv);;All files (*)</source>
+        <translation>Tablas CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved to %1.
+
+%2</source>
+        <translation>No se pudieron guardar las estadísticas en %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsSaver</name>
+    <message>
+        <source>the statistics were not all written</source>
+        <translation>las estadísticas no se escribieron completas</translation>
+    </message>
 </context>
 <context>
     <name>TTankWindow</name>
