@@ -177,6 +177,45 @@ TEST_F(Lesson, TheLabelZoomShowsTheTankLargerAndIsKept) {
     EXPECT_EQ(QSettings().value("tank/labelZoom").toInt(), 1);
 }
 
+std::vector<std::tuple<std::string, double, double, int32_t>> CrittersOf(
+    const kelvor::TSimulation& Sim) {
+    std::vector<std::tuple<std::string, double, double, int32_t>> Critters;
+    for (const kelvor::TCritter& C : Sim.Pop().All())
+        Critters.emplace_back(std::string(C.Genome.View()), C.Energy, C.Fitness, C.Age);
+    return Critters;
+}
+
+TEST_F(Lesson, CompareRunsATwinWithoutSelectionGivenTheRunsEdits) {
+    Retype("foodEdit", "300");
+    Ticks(30);
+    auto* Compare = ControlWindow().findChild<QCheckBox*>("compareBox");
+    Compare->click();
+    ASSERT_NE(Host().twin(), nullptr);
+    EXPECT_TRUE(Compare->isChecked());
+    EXPECT_EQ(Host().twin()->Cycles(), 30);
+    Retype("targetEdit", "Cats");
+    Ticks(10);
+    Host().plague();
+    Ticks(10);
+    // The twin is the run the same seed makes with selection off from the start.
+    auto Without = Start(2024u);
+    Without->ControlWindow.findChild<QCheckBox*>("selectionBox")->click();
+    Retype(*Without, "foodEdit", "300");
+    Ticks(*Without, 30);
+    Retype(*Without, "targetEdit", "Cats");
+    Ticks(*Without, 10);
+    Without->Host.plague();
+    Ticks(*Without, 10);
+    EXPECT_EQ(CrittersOf(*Host().twin()), CrittersOf(Without->Host.simulation()));
+    // Its curve runs from the start of the run, on the run's chart.
+    ASSERT_NE(Program->Recorder.twinHistory(), nullptr);
+    EXPECT_EQ(Program->Recorder.twinHistory()->First().Cycle, 0);
+    EXPECT_EQ(Program->Recorder.twinHistory()->Latest().Cycle, 50);
+    Compare->click();
+    EXPECT_EQ(Host().twin(), nullptr);
+    EXPECT_EQ(Program->Recorder.twinHistory(), nullptr);
+}
+
 class OpeningARun : public Lesson {
 protected:
     QString Write(const QString& Name, const QByteArray& Text) {

@@ -103,19 +103,25 @@ class WindowReplay : public ::testing::Test {
 protected:
     void SetUp() override {
         Program = std::make_unique<TProgram>(31337u);
-        Program->Form1.show();
+        Program->ControlWindow.show();
         Program->Host.clock()->stop();  // ticks come from the test alone
         ASSERT_TRUE(Folder.isValid());
     }
 
-    TLabeledEdit* Edit(const char* Name) { return Program->Form1.findChild<TLabeledEdit*>(Name); }
+    TLabeledEdit* Edit(const char* Name) {
+        return Program->ControlWindow.findChild<TLabeledEdit*>(Name);
+    }
     QString Text(const char* Name) { return Edit(Name)->text(); }
-    const kelvor::TSimulation& Sim() { return Program->Host.editSimulation(); }
+    // The model as the next cycle will find it, what was typed scored.
+    const kelvor::TSimulation& Sim() {
+        Program->Host.takeInEdits();
+        return Program->Host.simulation();
+    }
     void Ticks(int N) {
         for (int I = 0; I < N; ++I) {
-            Program->Host.Timer1Timer();
-            Shown.push_back({Text("AveFitness1"), Text("edPop1"), Text("edBirths"),
-                             Text("edCycles"), kelvor::SampleOf(Sim())});
+            Program->Host.onClockTick();
+            Shown.push_back({Text("aveFitnessEdit"), Text("populationEdit"), Text("birthsEdit"),
+                             Text("cyclesEdit"), kelvor::SampleOf(Sim())});
         }
     }
     void Retype(const char* Name, const QString& NewText) {
@@ -124,7 +130,7 @@ protected:
         QTest::keyClicks(Edit(Name), NewText);
     }
     void ResizeTank(int Width, int Height) {
-        Program->Form2.resize(Width, Height);
+        Program->TankWindow.resize(Width, Height);
         QCoreApplication::processEvents();
     }
     std::vector<TRunEvent> Events() { return Program->Host.recordedRun().Events; }
@@ -146,16 +152,17 @@ protected:
 
 TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
     Ticks(40);
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_End);
-    QTest::keyClick(Edit("edTarget1"), Qt::Key_Backspace);
-    QTest::keyClicks(Edit("edTarget1"), "!");
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_End);
+    QTest::keyClick(Edit("targetEdit"), Qt::Key_Backspace);
+    QTest::keyClicks(Edit("targetEdit"), "!");
     Ticks(25);
-    Retype("edFood1", "400");
+    Retype("foodEdit", "400");
     Ticks(40);
     ResizeTank(300, 180);
     Ticks(15);
     ASSERT_GT(Sim().Pop().Count(), 20u);
-    QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(Program->ControlWindow.findChild<QPushButton*>("plagueButton"),
+                      Qt::LeftButton);
     ASSERT_EQ(Sim().Pop().Count(), 5u);
     Ticks(10);
     // Selection off for a while, from the check box, and on again.
@@ -168,17 +175,17 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
     Ticks(8);
     // Pasted, as only a paste can bring them: a tab, a line break and a character outside
     // Latin-1, which the target holds as "?".
-    Edit("edTarget1")->selectAll();
-    Edit("edTarget1")->insert(QString::fromUtf8("Zup\tpel\nwas \xE2\x82\xAC wr\xC3\xB6ng"));
+    Edit("targetEdit")->selectAll();
+    Edit("targetEdit")->insert(QString::fromUtf8("Zup\tpel\nwas \xE2\x82\xAC wr\xC3\xB6ng"));
     ASSERT_EQ(Sim().Target(), "Zup\tpel\nwas ? wr\xF6ng");
     Ticks(20);
-    Retype("edFood1", "$3");
+    Retype("foodEdit", "$3");
     ResizeTank(500, 260);
     ResizeTank(420, 250);  // only the size the next cycle sees counts
     Ticks(30);
-    Retype("edFood1", "120");
+    Retype("foodEdit", "120");
     Ticks(30);
-    QTest::keyClicks(Edit("edTarget1"), "?");  // after the last tick: never takes effect
+    QTest::keyClicks(Edit("targetEdit"), "?");  // after the last tick: never takes effect
     const int64_t N = Sim().Cycles();
     ASSERT_EQ(N, 230);
 
@@ -285,17 +292,20 @@ TEST_F(WindowReplay, KelvorSimReplaysWhatTheWindowsShowed) {
 }
 
 TEST_F(WindowReplay, KeepsTheStartAndOnlyTheEditsThatChangedTheSimulation) {
-    const QSize StartTank = Program->Form2.Tank()->size();
+    const QSize StartTank = Program->TankWindow.tankPanel()->size();
     // The same text retyped rescored nothing; a plague with five or fewer alive killed none.
-    TLabeledEdit* Target = Edit("edTarget1");
+    TLabeledEdit* Target = Edit("targetEdit");
     Target->setSelection(Target->text().size() - 1, 1);
     QTest::keyClicks(Target, ".");
-    QTest::mouseClick(Program->Form1.findChild<QPushButton*>("btPlague"), Qt::LeftButton);
+    QTest::mouseClick(Program->ControlWindow.findChild<QPushButton*>("plagueButton"),
+                      Qt::LeftButton);
     EXPECT_TRUE(Events().empty());
     Ticks(3);
     // Every food edit counts, even one that leaves the supply as it was.
-    Retype("edFood1", "abc");
+    Retype("foodEdit", "abc");
     QTest::keyClicks(Target, "!");
+    // As a save takes it: with the target typed since the last cycle.
+    Program->Host.takeInEdits();
     const kelvor::TRunRecord Run = Program->Host.recordedRun();
     EXPECT_EQ(Run.Seed, 31337u);
     EXPECT_EQ(Run.Cycles, 3);
@@ -311,7 +321,7 @@ TEST_F(WindowReplay, KeepsTheStartAndOnlyTheEditsThatChangedTheSimulation) {
 }
 
 TEST_F(WindowReplay, KeepsTheTankSizeEachCycleSaw) {
-    TTankPanel* Tank = Program->Form2.Tank();
+    TTankPanel* Tank = Program->TankWindow.tankPanel();
     const QSize Start = Tank->size();
     ResizeTank(200, 100);
     ResizeTank(250, 120);  // before the first cycle: only this one counts
@@ -347,7 +357,7 @@ void WhenOpen(TAct Act) {
 
 TEST_F(WindowReplay, SavingWritesTheRunAsItWasWhenAsked) {
     Ticks(5);
-    Retype("edFood1", "99");
+    Retype("foodEdit", "99");
     // Cycles go on while the dialog is open; the file holds the run as it was when asked.
     WhenOpen<QFileDialog>([this](QFileDialog& Dialog) {
         Ticks(3);
