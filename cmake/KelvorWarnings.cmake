@@ -2,11 +2,14 @@
 # (the release, debug and sanitize presets do); someone building the package from source with
 # another compiler should not have the build stop on a warning that compiler adds.
 # Floating-point contraction stays off in every build so that a seed replays to the same bytes
-# whatever the compiler, its flags and the machine.
+# whatever the compiler, its flags and the machine. Code built position-independent for the
+# Python module still calls and inlines its own functions directly, as an executable's does:
+# none of them is ever replaced from another shared object.
 option(KELVOR_WARNINGS_AS_ERRORS "Stop the build on a compiler warning in Kelvor's own code" OFF)
 
 function(kelvor_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off
+                           -fno-semantic-interposition)
     if(KELVOR_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -48,6 +48,14 @@ bool StopRequested() {
     return RequestedBy != 0;
 }
 
+void AskToStop(int Signal) {
+    RequestedBy = Signal;
+}
+
+void ForgetStopRequest() {
+    RequestedBy = 0;
+}
+
 void EndBySignal(int Signal) {
     std::signal(Signal, SIG_DFL);
     sigset_t Set;

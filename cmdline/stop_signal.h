@@ -11,6 +11,10 @@ void CatchStopSignals();
 // The signal that asked to stop, or 0.
 int StopSignal();
 bool StopRequested();
+// The same request from a front end that learns of a stop otherwise (Python's Ctrl+C), and
+// forgetting it once the runs have stopped, so that the next ones run again.
+void AskToStop(int Signal);
+void ForgetStopRequest();
 // Ends the process by Signal with its default action.
 [[noreturn]] void EndBySignal(int Signal);
 

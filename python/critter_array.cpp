@@ -1,0 +1,86 @@
+#include "critter_array.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace kelvor::python {
+namespace {
+
+// Where each field lies in a row: the numbers first, each at an offset of its own size, so
+// that NumPy reads them aligned; the genome last, as wide as the longest.
+struct TRowLayout {
+    static constexpr size_t Fitness = 0;
+    static constexpr size_t Energy = 8;
+    static constexpr size_t Age = 16;
+    static constexpr size_t Left = 20;
+    static constexpr size_t Top = 24;
+    static constexpr size_t Color = 28;
+    static constexpr size_t Width = 32;
+    static constexpr size_t Height = 34;
+    static constexpr size_t DX = 36;
+    static constexpr size_t DY = 37;
+    static constexpr size_t Genome = 38;
+    size_t GenomeBytes;
+    size_t Size() const { return (Genome + GenomeBytes + 7) / 8 * 8; }
+};
+
+py::dtype RowType(const TRowLayout& L) {
+    py::dict Spec;
+    Spec["names"] = py::make_tuple("genome", "fitness", "energy", "age", "left", "top", "dx", "dy",
+                                   "width", "height", "color");
+    Spec["formats"] = py::make_tuple("S" + std::to_string(L.GenomeBytes), "<f8", "<f8", "<i4",
+                                     "<i4", "<i4", "i1", "i1", "<i2", "<i2", "<u4");
+    Spec["offsets"] = py::make_tuple(L.Genome, L.Fitness, L.Energy, L.Age, L.Left, L.Top, L.DX,
+                                     L.DY, L.Width, L.Height, L.Color);
+    Spec["itemsize"] = L.Size();
+    return py::dtype::from_args(Spec);
+}
+
+template <typename T>
+void Put(std::byte* Row, size_t Offset, T Value) {
+    std::memcpy(Row + Offset, &Value, sizeof Value);
+}
+
+// The model's colour is red + 256 green + 65536 blue; a row says 0xRRGGBB, as #RRGGBB reads.
+uint32_t RedGreenBlue(TColor C) {
+    return ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
+}
+
+void FillRow(std::byte* Row, const TCritter& C, const TRowLayout& L) {
+    Put(Row, L.Fitness, C.Fitness);
+    Put(Row, L.Energy, C.Energy);
+    Put(Row, L.Age, C.Age);
+    Put(Row, L.Left, C.Label.Left);
+    Put(Row, L.Top, C.Label.Top);
+    Put(Row, L.Color, RedGreenBlue(C.Label.Font.Color));
+    Put(Row, L.Width, C.Label.Width);
+    Put(Row, L.Height, C.Label.Height);
+    Put(Row, L.DX, C.DX);
+    Put(Row, L.DY, C.DY);
+    const std::string_view G = C.Genome.View();
+    std::memcpy(Row + L.Genome, G.data(), G.size());
+    std::memset(Row + L.Genome + G.size(), 0, L.Size() - L.Genome - G.size());
+}
+
+}  // namespace
+
+py::array CritterArray(const TPop& Pop) {
+    const auto All = Pop.All();
+    size_t Longest = 1;  // NumPy has no zero-width bytes
+    for (const TCritter& C : All) {
+        Longest = std::max(Longest, C.Genome.Length());
+    }
+    const TRowLayout Layout{Longest};
+    py::array Rows(RowType(Layout), std::vector<py::ssize_t>{static_cast<py::ssize_t>(All.size())});
+    auto* Data = static_cast<std::byte*>(Rows.mutable_data());
+    {
+        py::gil_scoped_release Released;
+        for (size_t I = 0; I < All.size(); ++I) {
+            FillRow(Data + I * Layout.Size(), All[I], Layout);
+        }
+    }
+    return Rows;
+}
+
+}  // namespace kelvor::python

@@ -1,0 +1,139 @@
+"""kelvor.sweep(): kelvor-sweep's runs in this process, its outputs as DataFrames."""
+
+import json
+
+import pandas
+
+from . import _kelvor
+
+
+def _whole(name, value):
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise TypeError(f"{name} must be an int, not {type(value).__name__}")
+    return str(value)
+
+
+def _text(name, value):
+    if isinstance(value, bytes):
+        return value.decode("latin-1")
+    if not isinstance(value, str):
+        raise TypeError(f"{name} must be a str or bytes, not {type(value).__name__}")
+    return value
+
+
+def _size(name, value):
+    if isinstance(value, str):
+        return value
+    if not isinstance(value, (tuple, list)) or len(value) != 2:
+        raise TypeError(f'{name} must be (width, height) or "WxH", not {value!r}')
+    return f"{_whole(name, value[0])}x{_whole(name, value[1])}"
+
+
+def _seeds(value):
+    if isinstance(value, str):
+        return value
+    if isinstance(value, range) and value.step == 1:
+        return f"{value.start}..{value.stop - 1}"
+    raise TypeError(f'seeds must be a range with step 1 or "A..B", not {value!r}')
+
+
+def _vary_value(name, value):
+    """One value of a --vary, a comma in it written as kelvor-sweep reads it."""
+    if name == "selection" and isinstance(value, bool):
+        text = "on" if value else "off"
+    elif name == "tank":
+        text = _size("tank", value)
+    elif isinstance(value, int) and not isinstance(value, bool):
+        text = str(value)
+    else:
+        text = _text(name, value)
+    return text.replace("\\", "\\\\").replace(",", "\\,")
+
+
+def _vary(vary):
+    if not isinstance(vary, dict):
+        raise TypeError(f"vary must be a dict of parameter to values, not {type(vary).__name__}")
+    options = []
+    for name, values in vary.items():
+        name = _text("vary's name", name)
+        if isinstance(values, (str, bytes)) or not hasattr(values, "__iter__"):
+            values = [values]
+        options += ["--vary", name + "=" + ",".join(_vary_value(name, v) for v in values)]
+    return options
+
+
+def _at(events):
+    options = []
+    for event in events:
+        if isinstance(event, tuple) and len(event) == 2:
+            event = f"{_whole('at cycle', event[0])}:{_text('at action', event[1])}"
+        options += ["--at", _text("at", event)]
+    return options
+
+
+def _arguments(given):
+    """kelvor-sweep's command line for the keyword arguments given (None: left out)."""
+    readers = {
+        "seeds": ("--seeds", _seeds),
+        "runs": ("--runs", _whole),
+        "base_seed": ("--base-seed", _whole),
+        "cycles": ("--cycles", _whole),
+        "every": ("--every", _whole),
+        "until": ("--until", _text),
+        "jobs": ("--jobs", _whole),
+        "target": ("--target", _text),
+        "food": ("--food", lambda n, v: _whole(n, v) if isinstance(v, int) else _text(n, v)),
+        "tank": ("--tank", _size),
+    }
+    args = []
+    for name, (option, read) in readers.items():
+        value = given[name]
+        if value is not None:
+            args += [option, read(name, value) if read is not _seeds else read(value)]
+    if given["selection"] is not None and not given["selection"]:
+        args.append("--no-selection")
+    if given["vary"]:
+        args += _vary(given["vary"])
+    args += _at(given["at"] or ())
+    return args
+
+
+def _frame(jsonl, columns=None):
+    """jsonl records as a DataFrame, each value exactly as written. With columns given, those
+    are the columns, and the records' kind (all one) is left out."""
+    records = [json.loads(line) for line in jsonl.splitlines()]
+    if columns is not None:
+        for record in records:
+            del record["record"]
+    return pandas.DataFrame.from_records(records, columns=columns)
+
+
+def sweep(*, seeds=None, runs=None, base_seed=None, cycles=None, every=None, vary=None,
+          until=None, jobs=None, target=None, food=None, tank=None, selection=None, at=None,
+          summary=False):
+    """Many runs at once, seeds crossed with varied parameters, on every core.
+
+    The same runs as kelvor-sweep with the options of the same names make, and the same
+    table, as a pandas DataFrame: run, seed, a column per varied parameter, then the
+    statistics rows (cycle, population, births, food, avg_fitness, best_fitness,
+    best_genome) after start-up, every every-th cycle and the last.
+
+    seeds: a range (range(1, 11)) or "A..B"; or runs=N seeds from base_seed on.
+    vary: {"food": [40, 80], "selection": [True, False], "tank": [(300, 200)], ...}; the
+        first the slowest to change, as --vary's order.
+    until: "best=target" or "avg>=X", which ends each run there.
+    jobs: runs side by side (default: every core this process may use).
+    target, food, tank, selection, at: every condition's start and events, as
+        kelvor-sim's options (at: ["100:plague", (200, "food=40")]).
+    summary: also return kelvor-sweep --summary's records as a second DataFrame (a row per
+        run, kind run_summary, then per condition and measure, kind condition_summary).
+
+    Bad values raise ValueError with kelvor-sweep's message. Ctrl+C stops the runs at
+    their next cycle and raises KeyboardInterrupt.
+    """
+    given = dict(locals())
+    columns, table, summary_records = _kelvor._sweep(_arguments(given), bool(summary))
+    frame = _frame(table, columns)
+    if not summary:
+        return frame
+    return frame, _frame(summary_records)

@@ -1,0 +1,101 @@
+"""kelvor.sweep() against kelvor-sweep: the same table and summary, exactly."""
+
+import io
+import json
+import os
+import signal
+import threading
+
+import pandas as pd
+import pytest
+
+import kelvor
+
+# Genomes drift toward quotes and commas; a food text of "080" must stay text; one varied
+# parameter is a comma-holding target; runs end early on a condition.
+CALL = dict(seeds=range(1, 4), vary={"food": ["080", 300], "target": ['","', "a,b"]},
+            cycles=400, every=100, until="avg>=1.4", at=['200:plague'])
+OPTIONS = ["--seeds", "1..3", "--vary", "food=080,300", "--vary", 'target="\\,",a\\,b',
+           "--cycles", "400", "--every", "100", "--until", "avg>=1.4", "--at", "200:plague"]
+
+
+def records(jsonl, drop_kind):
+    rows = [json.loads(line) for line in jsonl.splitlines()]
+    if drop_kind:
+        for row in rows:
+            del row["record"]
+    return rows
+
+
+def test_table_and_summary_are_kelvor_sweeps(kelvor_sweep, tmp_path):
+    table, summary = kelvor.sweep(**CALL, summary=True)
+    summary_file = tmp_path / "summary.jsonl"
+    done = kelvor_sweep(*OPTIONS, "--format", "jsonl", "--summary", str(summary_file))
+    assert table.to_dict("records") == records(done.stdout, True)
+    expected = records(summary_file.read_bytes(), False)
+    assert {r["record"] for r in expected} == {"run_summary", "condition_summary"}
+    assert list(summary.columns) == list(dict.fromkeys(k for r in expected for k in r))
+    got = summary.astype(object).where(summary.notna(), None).to_dict("records")
+    assert got == [{k: r.get(k) for k in summary.columns} for r in expected]
+    expected_csv = pd.read_csv(io.BytesIO(kelvor_sweep(*OPTIONS).stdout),
+                               dtype={"best_genome": str, "food_text": str, "target": str},
+                               keep_default_na=False, float_precision="round_trip")
+    assert list(table.columns) == list(expected_csv.columns)
+    pd.testing.assert_frame_equal(table, expected_csv, check_exact=True, check_dtype=False)
+    assert set(table["food_text"]) == {"080", "300"}
+    assert set(table["target"]) == {'","', "a,b"}
+
+
+# A bad argument, and the kelvor-sweep options that say the same of the same value.
+BAD_VALUES = [
+    (dict(seeds=range(5, 5)), ["--seeds", "5..4"]),
+    (dict(seeds="1-4"), ["--seeds", "1-4"]),
+    (dict(jobs=0), ["--jobs", "0"]),
+    (dict(vary={"colour": ["red"]}), ["--vary", "colour=red"]),
+    (dict(vary={"food": [40]}, food=80), ["--vary", "food=40", "--food", "80"]),
+    (dict(until="best>3"), ["--until", "best>3"]),
+    (dict(tank=(0, 3)), ["--tank", "0x3"]),
+]
+
+
+@pytest.mark.parametrize("call, options", BAD_VALUES)
+def test_bad_values_say_what_kelvor_sweep_says(kelvor_sweep, call, options):
+    refused = kelvor_sweep(*options, check=False)
+    assert refused.returncode == 2
+    message = refused.stderr.decode().strip().removeprefix("kelvor-sweep: ")
+    with pytest.raises(ValueError) as raised:
+        kelvor.sweep(**call)
+    assert str(raised.value) == message
+
+
+@pytest.mark.parametrize("call", [
+    dict(runs="3"), dict(cycles=2.5), dict(seeds=[1, 2]), dict(seeds=range(1, 9, 2)),
+    dict(vary=["food"]), dict(tank=7), dict(jobs=True),
+])
+def test_wrong_types_raise_type_error(call):
+    with pytest.raises(TypeError):
+        kelvor.sweep(**call)
+
+
+def test_ctrl_c_stops_a_sweep_and_the_next_runs_whole():
+    timer = threading.Timer(1.0, os.kill, (os.getpid(), signal.SIGINT))
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            kelvor.sweep(runs=4, cycles=10**9, every=10**6, food=100000, jobs=2)
+    finally:
+        timer.cancel()
+    table = kelvor.sweep(runs=3, cycles=50, every=25, jobs=2)
+    assert list(table["run"]) == [1, 1, 1, 2, 2, 2, 3, 3, 3]
+    assert list(table["cycle"]) == [0, 25, 50] * 3
+
+
+def test_sweeping_lets_other_threads_run():
+    counted = 0
+    sweeping = threading.Thread(target=kelvor.sweep,
+                                kwargs=dict(runs=2, cycles=400, food=30000, jobs=2))
+    sweeping.start()
+    while sweeping.is_alive():
+        counted += 1
+    sweeping.join()
+    assert counted > 1000
