@@ -35,6 +35,30 @@ std::string Utf8Of(const py::handle& Text) {
 
 }  // namespace
 
+std::string KnobText(const py::handle& Value, const char* Name) {
+    if (py::isinstance<py::float_>(Value)) {
+        return py::repr(Value);
+    }
+    if (py::isinstance<py::str>(Value)) {
+        return TypedText(Value, Name);
+    }
+    return IntText(Value, Name);
+}
+
+const char* KnobArgumentName(sim::EKnob Knob) {
+    switch (Knob) {
+        case sim::EKnob::Mutation:
+            return "mutation";
+        case sim::EKnob::BirthEnergy:
+            return "birth_energy";
+        case sim::EKnob::Survivors:
+            return "survivors";
+        case sim::EKnob::Case:
+            return "case";
+    }
+    return "";
+}
+
 py::str Latin1(std::string_view Bytes) {
     return py::reinterpret_steal<py::str>(
         PyUnicode_DecodeLatin1(Bytes.data(), static_cast<Py_ssize_t>(Bytes.size()), nullptr));

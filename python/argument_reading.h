@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cmdline/arguments.h"  // the command line's own readers
+#include "cmdline/knob_options.h"
 
 namespace kelvor::python {
 
@@ -29,6 +30,11 @@ std::string TypedText(const py::handle& Value, const char* Name);
 std::string FoodText(const py::handle& Value);
 // (width, height) or "WxH", each 1 or more.
 void TankSize(const py::handle& Value, int32_t& Width, int32_t& Height);
+
+// A knob's value as its option would be given it: a float in its shortest form, an int as
+// its digits, a str as it is.
+std::string KnobText(const py::handle& Value, const char* Name);
+const char* KnobArgumentName(sim::EKnob Knob);
 
 // Bytes of the model (genomes, the target) as a str, each byte the Latin-1 character it codes.
 py::str Latin1(std::string_view Bytes);

@@ -8,6 +8,7 @@
 
 #include "argument_reading.h"
 #include "cli/run_plan.h"
+#include "cmdline/knob_options.h"
 #include "critter_array.h"
 #include "frames.h"
 #include "in_slices.h"
@@ -35,10 +36,28 @@ TMaking Making(bool Ancestry, const py::handle& Every) {
                                             "--every")};
 }
 
+// The model's knobs given, each read as its option reads it; None leaves one at its default.
+void ReadKnobs(const py::dict& Given, TModelKnobs& Knobs) {
+    for (const sim::EKnob Knob : sim::kKnobs) {
+        const char* Name = KnobArgumentName(Knob);
+        if (Given.contains(Name) && !Given[Name].is_none()) {
+            sim::ReadKnob(Knob, KnobText(Given[Name], Name), sim::KnobOption(Knob), Knobs);
+        }
+    }
+}
+
 std::unique_ptr<TObject> Make(const py::object& Seed, const py::object& Target,
                               const py::object& Food, const py::object& Tank, bool Selection,
-                              bool Ancestry, const py::object& Every) {
+                              bool Ancestry, const py::object& Every, const py::object& Mutation,
+                              const py::object& BirthEnergy, const py::object& Survivors,
+                              const py::object& Case) {
     sim::TRunOptions Start;
+    py::dict Knobs;
+    Knobs["mutation"] = Mutation;
+    Knobs["birth_energy"] = BirthEnergy;
+    Knobs["survivors"] = Survivors;
+    Knobs["case"] = Case;
+    ReadKnobs(Knobs, Start.Knobs);
     Start.Target = TypedText(Target, "target");
     Start.FoodText = FoodText(Food);
     TankSize(Tank, Start.TankWidth, Start.TankHeight);
@@ -133,6 +152,7 @@ std::unique_ptr<TObject> LoadRun(const std::string& Path, bool Ancestry, const p
     Run.FoodText = Plan.FoodText;
     Run.TankWidth = Plan.TankWidth;
     Run.TankHeight = Plan.TankHeight;
+    Run.Knobs = Plan.Knobs;
     Run.Events = Plan.Events;
     auto Object = TObject::FromRecord(Run, Making(Ancestry, Every));
     Object->Step(Plan.Cycles);
@@ -155,14 +175,19 @@ food: the food text as the food edit reads it (str), or an int.
 tank: (width, height) in pixels, or "WxH".
 selection: False gives every critter its food share alone (kelvor-sim --no-selection).
 ancestry: keep the line of descent of the living, for lineage().
-every: a history row after start-up and every every-th cycle (kelvor-sim --every).
+every: a history row after start-up and every every-th cycle (kelvor-sim --every);
+    the rows are kept in memory, so a long run wants a larger one.
+mutation, birth_energy, survivors, case: the model's knobs, as kelvor-sim's
+    --mutation (0 to 1), --birth-energy (above 0), --survivors (1 or more) and
+    --case ("half", "full" or "ignore"); None leaves the program's own.
 
 Bad values raise ValueError with kelvor-sim's message for the option they stand for.)")
         .def(py::init(&Make), "seed"_a = py::none(),
              "target"_a = py::str(std::string(kDefaultTarget)),
              "food"_a = py::str(std::string(kDefaultFoodText)),
              "tank"_a = py::make_tuple(kDefaultTankWidth, kDefaultTankHeight), "selection"_a = true,
-             "ancestry"_a = false, "every"_a = 1)
+             "ancestry"_a = false, "every"_a = 1, py::kw_only(), "mutation"_a = py::none(),
+             "birth_energy"_a = py::none(), "survivors"_a = py::none(), "case"_a = py::none())
         .def(
             "step",
             [](TObject& Self, const py::object& N) {
@@ -249,6 +274,21 @@ food edit reads it (a text that is no number means 80), or an int.)")
         .def_property_readonly(
             "selection", &TObject::Selection,
             "Whether fitness decides who thrives (False: kelvor-sim --no-selection).")
+        .def_property_readonly(
+            "mutation", ReadOut([](const TSimulation& Sim) { return Sim.Knobs().MutationChance; }),
+            "The chance that a child carries an edit of its parent's genome.")
+        .def_property_readonly(
+            "birth_energy", ReadOut([](const TSimulation& Sim) { return Sim.Knobs().BirthEnergy; }),
+            "The energy at which a critter splits.")
+        .def_property_readonly("survivors", ReadOut([](const TSimulation& Sim) {
+                                   return Sim.Knobs().PlagueSurvivors;
+                               }),
+                               "The newest critters a plague leaves.")
+        .def_property_readonly(
+            "case", ReadOut([](const TSimulation& Sim) {
+                return sim::KnobText(sim::EKnob::Case, Sim.Knobs());
+            }),
+            "What a difference of letter case costs: \"half\", \"full\" or \"ignore\".")
         .def_property_readonly("ancestry", &TObject::KeepsAncestry,
                                "Whether the line of descent is kept, for lineage().")
         .def(

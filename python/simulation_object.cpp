@@ -9,9 +9,10 @@
 namespace kelvor::python {
 namespace {
 
-TSimulationOptions Options(const TMaking& Making) {
+TSimulationOptions Options(const TMaking& Making, const TModelKnobs& Knobs) {
     TSimulationOptions Options;
     Options.Threads = Making.Threads;
+    Options.Knobs = Knobs;
     return Options;
 }
 
@@ -23,7 +24,8 @@ TSimulationObject::TSimulationObject(uint32_t Seed, const sim::TRunOptions& Star
       Start(Start),
       Making(Making),
       TankPanel(Start.TankWidth, Start.TankHeight),
-      Sim(std::make_unique<TSimulation>(TRandom(Seed), Start.Target, Options(Making))) {
+      Sim(std::make_unique<TSimulation>(TRandom(Seed), Start.Target,
+                                        Options(Making, Start.Knobs))) {
     // Start-up as kelvor-sim's: the food and selection, the tank, then the seed critter.
     Sim->ChangeFoodText(Start.FoodText);
     Sim->SetSelection(!Start.NoSelection);
@@ -42,6 +44,7 @@ std::unique_ptr<TSimulationObject> TSimulationObject::FromRecord(const TRunRecor
     Start.FoodText = Run.FoodText;
     Start.TankWidth = Run.TankWidth;
     Start.TankHeight = Run.TankHeight;
+    Start.Knobs = Run.Knobs;
     auto Object = std::make_unique<TSimulationObject>(Run.Seed, Start, Making);
     Object->Pending = Run.Events;
     std::stable_sort(Object->Pending.begin(), Object->Pending.end(),
@@ -114,6 +117,7 @@ TRunRecord TSimulationObject::Record() const {
     Run.FoodText = Start.FoodText;
     Run.TankWidth = Start.TankWidth;
     Run.TankHeight = Start.TankHeight;
+    Run.Knobs = Start.Knobs;
     Run.Events = Done;
     Run.Events.insert(Run.Events.end(), Pending.begin() + static_cast<std::ptrdiff_t>(NextPending),
                       Pending.end());

@@ -21,6 +21,11 @@ class Simulation:
         selection: bool = True,
         ancestry: bool = False,
         every: int = 1,
+        *,
+        mutation: float | None = None,
+        birth_energy: float | None = None,
+        survivors: int | None = None,
+        case: str | None = None,
     ) -> None: ...
     def step(self, n: int = 1) -> None:
         """Runs n cycles, each after the edits due before it; Ctrl+C stops between two."""
@@ -63,6 +68,14 @@ class Simulation:
     def selection(self) -> bool: ...
     @property
     def ancestry(self) -> bool: ...
+    @property
+    def mutation(self) -> float: ...
+    @property
+    def birth_energy(self) -> float: ...
+    @property
+    def survivors(self) -> int: ...
+    @property
+    def case(self) -> str: ...
     def critters(self) -> numpy.ndarray:
         """Every critter as a structured array: genome, fitness, energy, age, left, top,
         dx, dy, width, height, color."""
@@ -78,7 +91,7 @@ class Simulation:
 def load_run(path: _Path, ancestry: bool = False, every: int = 1) -> Simulation:
     """The run kept in a .kelvor-run file, run again to the cycle it was kept at."""
 
-_VaryValue = Union[str, bytes, int, bool, tuple[int, int]]
+_VaryValue = Union[str, bytes, int, float, bool, tuple[int, int]]
 
 def sweep(
     *,
@@ -95,6 +108,10 @@ def sweep(
     tank: tuple[int, int] | str | None = None,
     selection: bool | None = None,
     at: list[str | tuple[int, str]] | None = None,
+    mutation: float | None = None,
+    birth_energy: float | None = None,
+    survivors: int | None = None,
+    case: str | None = None,
     summary: bool = False,
 ) -> pandas.DataFrame | tuple[pandas.DataFrame, pandas.DataFrame]:
     """Many runs at once, as kelvor-sweep makes them; its table as a DataFrame (and, with

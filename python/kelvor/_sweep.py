@@ -29,6 +29,15 @@ def _size(name, value):
     return f"{_whole(name, value[0])}x{_whole(name, value[1])}"
 
 
+def _knob(name, value):
+    """A knob's value as its option takes it: a float in its shortest form (repr)."""
+    if isinstance(value, float):
+        return repr(value)
+    if isinstance(value, int) and not isinstance(value, bool):
+        return str(value)
+    return _text(name, value)
+
+
 def _seeds(value):
     if isinstance(value, str):
         return value
@@ -43,8 +52,8 @@ def _vary_value(name, value):
         text = "on" if value else "off"
     elif name == "tank":
         text = _size("tank", value)
-    elif isinstance(value, int) and not isinstance(value, bool):
-        text = str(value)
+    elif isinstance(value, (int, float)) and not isinstance(value, bool):
+        text = _knob(name, value)
     else:
         text = _text(name, value)
     return text.replace("\\", "\\\\").replace(",", "\\,")
@@ -84,6 +93,10 @@ def _arguments(given):
         "target": ("--target", _text),
         "food": ("--food", lambda n, v: _whole(n, v) if isinstance(v, int) else _text(n, v)),
         "tank": ("--tank", _size),
+        "mutation": ("--mutation", _knob),
+        "birth_energy": ("--birth-energy", _knob),
+        "survivors": ("--survivors", _knob),
+        "case": ("--case", _knob),
     }
     args = []
     for name, (option, read) in readers.items():
@@ -110,7 +123,7 @@ def _frame(jsonl, columns=None):
 
 def sweep(*, seeds=None, runs=None, base_seed=None, cycles=None, every=None, vary=None,
           until=None, jobs=None, target=None, food=None, tank=None, selection=None, at=None,
-          summary=False):
+          mutation=None, birth_energy=None, survivors=None, case=None, summary=False):
     """Many runs at once, seeds crossed with varied parameters, on every core.
 
     The same runs as kelvor-sweep with the options of the same names make, and the same
@@ -125,6 +138,8 @@ def sweep(*, seeds=None, runs=None, base_seed=None, cycles=None, every=None, var
     jobs: runs side by side (default: every core this process may use).
     target, food, tank, selection, at: every condition's start and events, as
         kelvor-sim's options (at: ["100:plague", (200, "food=40")]).
+    mutation, birth_energy, survivors, case: the model's knobs, as --mutation,
+        --birth-energy, --survivors and --case; each may be varied too.
     summary: also return kelvor-sweep --summary's records as a second DataFrame (a row per
         run, kind run_summary, then per condition and measure, kind condition_summary).
 

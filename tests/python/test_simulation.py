@@ -45,6 +45,15 @@ STEERED = [
     ),
     pytest.param({"seed": 11, "selection": False}, ["--no-selection"], 200, [],
                  id="no selection"),
+    pytest.param(
+        {"seed": 12, "mutation": 0.3, "birth_energy": 7.5, "survivors": 2, "case": "full",
+         "target": "ZUPPEL"},
+        ["--mutation", "0.3", "--birth-energy", "7.5", "--survivors", "2", "--case", "full",
+         "--target", "ZUPPEL"],
+        220,
+        [(150, "plague", None)],
+        id="the model's knobs",
+    ),
 ]
 
 
@@ -135,6 +144,12 @@ BAD_VALUES = [
     (lambda: kelvor.Simulation(seed=1, tank="12by4"), ["--tank", "12by4"]),
     (lambda: kelvor.Simulation(seed=1).step(-3), ["--cycles", "-3"]),
     (lambda: kelvor.Simulation(seed=1, every=0), ["--every", "0"]),
+    (lambda: kelvor.Simulation(seed=1, mutation=1.5), ["--mutation", "1.5"]),
+    (lambda: kelvor.Simulation(seed=1, mutation=float("nan")), ["--mutation", "nan"]),
+    (lambda: kelvor.Simulation(seed=1, birth_energy=0), ["--birth-energy", "0"]),
+    (lambda: kelvor.Simulation(seed=1, survivors=0), ["--survivors", "0"]),
+    (lambda: kelvor.Simulation(seed=1, survivors=2.0), ["--survivors", "2.0"]),
+    (lambda: kelvor.Simulation(seed=1, case="upper"), ["--case", "upper"]),
 ]
 
 
@@ -157,10 +172,17 @@ def test_bad_values_say_what_kelvor_sim_says(kelvor_sim, call, options):
     lambda: kelvor.Simulation(seed=1, target=5),
     lambda: kelvor.Simulation(seed=1).step(1.5),
     lambda: kelvor.Simulation(seed=1).step(None),
+    lambda: kelvor.Simulation(seed=1, mutation=[0.1]),
 ])
 def test_wrong_types_raise_type_error(call):
     with pytest.raises(TypeError):
         call()
+
+
+def test_a_run_without_selection_is_not_saved(tmp_path):
+    with pytest.raises(ValueError):
+        kelvor.Simulation(seed=1, selection=False).save(tmp_path / "x.kelvor-run")
+    assert not (tmp_path / "x.kelvor-run").exists()
 
 
 def test_a_bad_edit_leaves_the_run_as_it_was():
@@ -231,12 +253,14 @@ def test_run_until_a_condition(kelvor_sweep):
 
 
 def test_save_and_load_run(kelvor_sim, tmp_path):
-    sim = kelvor.Simulation(seed=21, target="kept", food="120", tank=(400, 300))
+    sim = kelvor.Simulation(seed=21, target="kept", food="120", tank=(400, 300), survivors=3,
+                            mutation=0.25)
     steer(sim, 150, [(40, "target", "kept run"), (90, "plague", None), (100, "tank", (200, 150))])
     path = tmp_path / "steered.kelvor-run"
     sim.save(path)
     loaded = kelvor.load_run(path)
     assert loaded.cycle == 150
+    assert (loaded.survivors, loaded.mutation) == (3, 0.25)
     assert loaded.dump() == sim.dump()
     assert loaded.dump() == sim_dump(kelvor_sim, "--replay", str(path))
     loaded.step(20)

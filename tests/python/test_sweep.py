@@ -27,6 +27,16 @@ def records(jsonl, drop_kind):
     return rows
 
 
+def test_knobs_are_kelvor_sweeps(kelvor_sweep):
+    table = kelvor.sweep(runs=2, vary={"mutation": [0.05, 0.5]}, survivors=2, case="ignore",
+                         birth_energy=8.0, cycles=200, every=50, at=[(100, "plague")])
+    done = kelvor_sweep("--runs", "2", "--vary", "mutation=0.05,0.5", "--survivors", "2",
+                        "--case", "ignore", "--birth-energy", "8.0", "--cycles", "200",
+                        "--every", "50", "--at", "100:plague", "--format", "jsonl")
+    assert table.to_dict("records") == records(done.stdout, True)
+    assert "mutation" in table.columns
+
+
 def test_table_and_summary_are_kelvor_sweeps(kelvor_sweep, tmp_path):
     table, summary = kelvor.sweep(**CALL, summary=True)
     summary_file = tmp_path / "summary.jsonl"
@@ -55,6 +65,8 @@ BAD_VALUES = [
     (dict(vary={"food": [40]}, food=80), ["--vary", "food=40", "--food", "80"]),
     (dict(until="best>3"), ["--until", "best>3"]),
     (dict(tank=(0, 3)), ["--tank", "0x3"]),
+    (dict(mutation=2.0), ["--mutation", "2.0"]),
+    (dict(vary={"survivors": [0]}), ["--vary", "survivors=0"]),
 ]
 
 
