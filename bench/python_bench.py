@@ -10,11 +10,13 @@
 - dump() and history(), for scale.
 
 Each figure is the fastest of the repetitions, since other work on a shared machine only
-ever slows a repetition down.
+ever slows a repetition down; the CPU time of every thread beside the wall time, since it
+suffers less from the other work.
 """
 
 import argparse
 import os
+import resource
 import subprocess
 import sys
 import time
@@ -24,6 +26,34 @@ NEAR = 200  # cycles: the population has been at the ceiling for a while by then
 FAR = 300
 
 
+def cpu_seconds(who):
+    usage = resource.getrusage(who)
+    return usage.ru_utime + usage.ru_stime
+
+
+class Clock:
+    """Wall time and CPU time (every thread's) of one stretch of work."""
+
+    def __init__(self, who):
+        self.who = who
+
+    def __enter__(self):
+        self.wall, self.cpu = time.perf_counter(), cpu_seconds(self.who)
+        return self
+
+    def __exit__(self, *exc):
+        self.wall = time.perf_counter() - self.wall
+        self.cpu = cpu_seconds(self.who) - self.cpu
+
+
+def run_sim(program, cycles):
+    args = [program, "--seed", "1", "--food", str(CEILING_FOOD), "--cycles", str(cycles),
+            "--every", str(cycles), "--format", "csv"]
+    with Clock(resource.RUSAGE_CHILDREN) as clock:
+        subprocess.run(args, stdout=subprocess.DEVNULL, check=True)
+    return clock
+
+
 def fastest(repetitions, work):
     best = float("inf")
     for _ in range(repetitions):
@@ -31,13 +61,6 @@ def fastest(repetitions, work):
         work()
         best = min(best, time.perf_counter() - started)
     return best
-
-
-def sim_seconds(program, cycles, repetitions):
-    args = [program, "--seed", "1", "--food", str(CEILING_FOOD), "--cycles", str(cycles),
-            "--every", str(cycles), "--format", "csv"]
-    return fastest(repetitions, lambda: subprocess.run(args, stdout=subprocess.DEVNULL,
-                                                       check=True))
 
 
 def main():
@@ -51,14 +74,22 @@ def main():
 
     program = options.sim or os.path.join(options.build, "cli", "kelvor-sim")
     reps = options.repetitions
-    near = sim_seconds(program, NEAR, reps)
-    far = sim_seconds(program, FAR, reps)
-    sim_cycle = (far - near) / (FAR - NEAR)
-
-    sim = kelvor.Simulation(seed=1, food=CEILING_FOOD, every=10**12)
-    sim.step(NEAR)
-    chunk = (FAR - NEAR) // reps
-    module_cycle = fastest(reps, lambda: sim.step(chunk)) / chunk
+    # Interleaved, so that a stretch of other work on the machine slows both alike.
+    sim_wall = sim_cpu = module_wall = module_cpu = float("inf")
+    sim_total = module_total = float("inf")
+    for _ in range(reps):
+        near, far = run_sim(program, NEAR), run_sim(program, FAR)
+        sim_wall = min(sim_wall, (far.wall - near.wall) / (FAR - NEAR))
+        sim_cpu = min(sim_cpu, (far.cpu - near.cpu) / (FAR - NEAR))
+        sim_total = min(sim_total, far.wall)
+        with Clock(resource.RUSAGE_SELF) as start:
+            sim = kelvor.Simulation(seed=1, food=CEILING_FOOD, every=10**12)
+            sim.step(NEAR)
+        with Clock(resource.RUSAGE_SELF) as ceiling:
+            sim.step(FAR - NEAR)
+        module_wall = min(module_wall, ceiling.wall / (FAR - NEAR))
+        module_cpu = min(module_cpu, ceiling.cpu / (FAR - NEAR))
+        module_total = min(module_total, start.wall + ceiling.wall)
     population = sim.population
     critters = fastest(reps, sim.critters)
     dump = fastest(reps, sim.dump)
@@ -67,9 +98,12 @@ def main():
     frame = fastest(reps, history.history)
 
     print(f"population at the ceiling: {population:,}")
-    print(f"a cycle, kelvor-sim:         {sim_cycle * 1e3:8.2f} ms")
-    print(f"a cycle, Simulation.step:    {module_cycle * 1e3:8.2f} ms "
-          f"({(module_cycle / sim_cycle - 1) * 100:+.1f}%)")
+    print(f"a cycle, kelvor-sim:         {sim_wall * 1e3:8.2f} ms, CPU {sim_cpu * 1e3:.2f} ms")
+    print(f"a cycle, Simulation.step:    {module_wall * 1e3:8.2f} ms "
+          f"({(module_wall / sim_wall - 1) * 100:+.1f}%), CPU {module_cpu * 1e3:.2f} ms "
+          f"({(module_cpu / sim_cpu - 1) * 100:+.1f}%)")
+    print(f"{FAR} cycles from the start:    kelvor-sim {sim_total:.2f} s, "
+          f"Simulation {module_total:.2f} s ({(module_total / sim_total - 1) * 100:+.1f}%)")
     print(f"critters():                  {critters * 1e3:8.2f} ms "
           f"({critters * 1e3 * 1e6 / population:.1f} ms a million)")
     print(f"dump():                      {dump * 1e3:8.2f} ms")

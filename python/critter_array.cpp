@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <thread>
+#include <vector>
 
 namespace kelvor::python {
 namespace {
@@ -63,6 +66,26 @@ void FillRow(std::byte* Row, const TCritter& C, const TRowLayout& L) {
     std::memset(Row + L.Genome + G.size(), 0, L.Size() - L.Genome - G.size());
 }
 
+// Fills the rows on several threads at a million critters: most of the time goes to the first
+// touch of the array's fresh pages, which the cores take side by side.
+void FillSideBySide(std::span<const TCritter> All, std::byte* Data, const TRowLayout& Layout) {
+    constexpr size_t kRowsEach = 64 * 1024;
+    const size_t Threads = std::clamp<size_t>(All.size() / kRowsEach, 1,
+                                              std::max(1u, std::thread::hardware_concurrency()));
+    const size_t Share = (All.size() + Threads - 1) / Threads;
+    const auto Fill = [&](size_t From) {
+        const size_t To = std::min(All.size(), From + Share);
+        for (size_t I = From; I < To; ++I) {
+            FillRow(Data + I * Layout.Size(), All[I], Layout);
+        }
+    };
+    std::vector<std::jthread> Helpers;
+    for (size_t T = 1; T < Threads; ++T) {
+        Helpers.emplace_back(Fill, T * Share);
+    }
+    Fill(0);
+}
+
 }  // namespace
 
 py::array CritterArray(const TPop& Pop) {
@@ -76,9 +99,7 @@ py::array CritterArray(const TPop& Pop) {
     auto* Data = static_cast<std::byte*>(Rows.mutable_data());
     {
         py::gil_scoped_release Released;
-        for (size_t I = 0; I < All.size(); ++I) {
-            FillRow(Data + I * Layout.Size(), All[I], Layout);
-        }
+        FillSideBySide(All, Data, Layout);
     }
     return Rows;
 }
