@@ -8,6 +8,16 @@ file(GLOB programs
 if(NOT programs)
     message(FATAL_ERROR "no programs to strip under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()
+# The Python module keeps the symbols it is loaded by, as dh_strip leaves a shared object's.
+file(GLOB modules "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*${CPACK_PACKAGING_INSTALL_PREFIX}/lib/python3/dist-packages/kelvor/*.so")
+foreach(module IN LISTS modules)
+    execute_process(COMMAND "${CPACK_KELVOR_STRIP}" --strip-unneeded --remove-section=.comment
+                            --remove-section=.note "${module}"
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "strip failed on ${module}")
+    endif()
+endforeach()
 foreach(program IN LISTS programs)
     execute_process(COMMAND "${CPACK_KELVOR_STRIP}" --remove-section=.comment --remove-section=.note
                             "${program}"

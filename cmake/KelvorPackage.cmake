@@ -49,4 +49,18 @@ statistics, summaries with confidence intervals and a chart, the same bytes
 whatever the number of threads and MPI ranks.
 
 The desktop program and kelvor-sim are in the package kelvor.")
+if(python3-kelvor IN_LIST KELVOR_PACKAGES)
+    kelvor_debian_package(python3-kelvor "natural selection at work on text, from Python
+The Python module kelvor runs Kelvor's simulation of text evolving toward a
+target, the very one kelvor-sim runs: the same seed gives the same run to
+the byte. A run is stepped on demand and steered as the window steers it;
+its history, its critters and its line of descent come as pandas DataFrames
+and NumPy arrays, and kelvor.sweep() runs many seeds and conditions on every
+core, returning kelvor-sweep's table.
+
+The programs are in the packages kelvor and kelvor-sweep.")
+    # The module is built for one Python; NumPy and pandas are what it hands its results in.
+    set(CPACK_DEBIAN_PYTHON3-KELVOR_PACKAGE_DEPENDS "${KELVOR_PYTHON_PACKAGE_DEPENDS}")
+    set(CPACK_DEBIAN_PYTHON3-KELVOR_PACKAGE_SECTION python)
+endif()
 include(CPack)

@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$source/scripts/package" --output "$work" >"$work/package.log" 2>&1 || { cat "$work/package.log" >&2; fail "scripts/package"; }
 arch=$(dpkg --print-architecture)
-[[ $(cd "$work" && ls -- *.deb | LC_ALL=C sort | tr '\n' ' ') == "kelvor-sweep_${version}_$arch.deb kelvor_${version}_$arch.deb " ]] \
+[[ $(cd "$work" && ls -- *.deb | LC_ALL=C sort | tr '\n' ' ') == "kelvor-sweep_${version}_$arch.deb kelvor_${version}_$arch.deb python3-kelvor_${version}_$arch.deb " ]] \
     || fail "packages made: $(cd "$work" && ls -- *.deb)"
 maintainer=
 
@@ -46,6 +46,10 @@ kelvor_sweep_files="./usr/bin/kelvor-sweep
 ./usr/share/bash-completion/completions/kelvor-sweep
 ./usr/share/doc/kelvor-sweep/changelog.gz ./usr/share/doc/kelvor-sweep/copyright
 ./usr/share/man/man1/kelvor-sweep.1.gz"
+python_module=./usr/lib/python3/dist-packages/kelvor
+python3_kelvor_files="$python_module/__init__.py $python_module/__init__.pyi $python_module/_sweep.py
+$python_module/py.typed $python_module/$(basename "$(ls "$build"/python/kelvor/_kelvor*.so)")
+./usr/share/doc/python3-kelvor/changelog.gz ./usr/share/doc/python3-kelvor/copyright"
 
 # One package as Debian would read it: its control fields, lintian, the files it holds, its
 # programs stripped and hardened, and its copyright file and changelog. Unpacked into
@@ -135,6 +139,14 @@ check_package kelvor "natural selection at work on text" "$kelvor_files" \
     "libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6" "mpi"
 check_package kelvor-sweep "natural selection at work on text, many runs at once" "$kelvor_sweep_files" \
     "libc6 libstdc++6 libopenmpi3" "qt"
+check_package python3-kelvor "natural selection at work on text, from Python" "$python3_kelvor_files" \
+    "libc6 libstdc++6 python3 python3-numpy python3-pandas" "qt|mpi"
+# The module stripped and hardened as the programs are.
+for module in "$root"/usr/lib/python3/dist-packages/kelvor/*.so; do
+    file -b "$module" | grep -q ', stripped$' || fail "$module is not stripped"
+    hardening-check --nocfprotection --nopie "$module" >"$work/hardening" \
+        || { cat "$work/hardening" >&2; fail "hardening-check $module"; }
+done
 
 for size in 16 24; do
     file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kelvor.Kelvor.png" \
@@ -154,4 +166,8 @@ cmp <("$root/usr/bin/kelvor-sim" --seed 1 --cycles 400 --dump) \
 # The packaged kelvor-sweep's runs are the build's own too.
 cmp <("$root/usr/bin/kelvor-sweep" --seeds 1..3 --cycles 200 --every 50 --jobs 2) \
     <("$build/sweep/kelvor-sweep" --seeds 1..3 --cycles 200 --every 50 --jobs 1) || fail "packaged kelvor-sweep runs differently"
+# The packaged module's run is the packaged kelvor-sim's.
+PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 -c 'import kelvor; s = kelvor.Simulation(seed=1); s.step(400); print(s.dump(), end="")' \
+    | cmp - <("$root/usr/bin/kelvor-sim" --seed 1 --cycles 400 --dump | awk -F'\t' 'NR == 1 || $1 == 400') \
+    || fail "the packaged module runs differently"
 echo "debian packages: all checks passed"

@@ -53,16 +53,25 @@ done
 # Each Debian package is one install component. Those of kelvor and kelvor-sweep hold their own
 # programs and together every installed file, none twice: a file in neither would be in no
 # package, one in both would make the two packages conflict.
-for component in kelvor kelvor-sweep; do
+components=(kelvor kelvor-sweep python3-kelvor)
+for component in "${components[@]}"; do
     cmake --install "$build" --prefix "$prefix.$component" --component "$component" >/dev/null
 done
-trap 'rm -rf "$prefix" "$prefix.kelvor" "$prefix.kelvor-sweep"' EXIT
+trap 'rm -rf "$prefix" "$prefix.kelvor" "$prefix.kelvor-sweep" "$prefix.python3-kelvor"' EXIT
 [[ -x $prefix.kelvor/bin/kelvor && -x $prefix.kelvor/bin/kelvor-sim ]] || fail "component kelvor lacks its programs"
 [[ -x $prefix.kelvor-sweep/bin/kelvor-sweep ]] || fail "component kelvor-sweep lacks kelvor-sweep"
 [[ ! -e $prefix.kelvor/bin/kelvor-sweep && ! -e $prefix.kelvor-sweep/bin/kelvor ]] || fail "a program in the other's component"
 files_of() { (cd "$1" && find . -type f | LC_ALL=C sort); }
-twice=$( (files_of "$prefix.kelvor"; files_of "$prefix.kelvor-sweep") | LC_ALL=C sort | uniq -d)
-[[ -z $twice ]] || fail "installed by both components: $twice"
-diff <(files_of "$prefix") <( (files_of "$prefix.kelvor"; files_of "$prefix.kelvor-sweep") | LC_ALL=C sort) >&2 \
+all_components() { for component in "${components[@]}"; do files_of "$prefix.$component"; done; }
+twice=$(all_components | LC_ALL=C sort | uniq -d)
+[[ -z $twice ]] || fail "installed by two components: $twice"
+diff <(files_of "$prefix") <(all_components | LC_ALL=C sort) >&2 \
     || fail "the components do not install what the whole install does"
+# The Python module, installed, imports with Debian's python3 and steps the installed
+# kelvor-sim's run.
+modules=$prefix.python3-kelvor/lib/python3/dist-packages
+[[ -s $modules/kelvor/__init__.py && -s $modules/kelvor/__init__.pyi ]] || fail "python3-kelvor lacks the package"
+PYTHONPATH=$modules /usr/bin/python3 -c 'import kelvor; s = kelvor.Simulation(seed=1); s.step(400); print(s.dump(), end="")' \
+    | cmp - <("$prefix/bin/kelvor-sim" --seed 1 --cycles 400 --dump | awk -F'\t' 'NR == 1 || $1 == 400') \
+    || fail "the installed module's run differs from the installed kelvor-sim's"
 echo "installed files: all checks passed"
