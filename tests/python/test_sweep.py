@@ -43,9 +43,15 @@ def test_table_and_summary_are_kelvor_sweeps(kelvor_sweep, tmp_path):
     done = kelvor_sweep(*OPTIONS, "--format", "jsonl", "--summary", str(summary_file))
     assert table.to_dict("records") == records(done.stdout, True)
     expected = records(summary_file.read_bytes(), False)
-    assert {r["record"] for r in expected} == {"run_summary", "condition_summary"}
+    assert {r["record"] for r in expected} >= {"run_summary", "condition_summary"}
     assert list(summary.columns) == list(dict.fromkeys(k for r in expected for k in r))
     got = summary.astype(object).where(summary.notna(), None).to_dict("records")
+    # A provenance record names the command line the sweep was given: here the options
+    # kelvor.sweep() made, without the outputs' own.
+    for record in got + expected:
+        if record["record"] == "provenance":
+            assert record.pop("command")[0] == "kelvor-sweep"
+            record["command"] = None
     assert got == [{k: r.get(k) for k in summary.columns} for r in expected]
     expected_csv = pd.read_csv(io.BytesIO(kelvor_sweep(*OPTIONS).stdout),
                                dtype={"best_genome": str, "food_text": str, "target": str},
