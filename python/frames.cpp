@@ -10,10 +10,10 @@ namespace kelvor::python {
 namespace {
 
 template <typename T, typename TField>
-py::array_t<T> Column(const std::vector<sim::TStats>& Rows, TField Field) {
+py::array_t<T> Column(const std::vector<TRunSample>& Rows, TField Field) {
     py::array_t<T> Values(static_cast<py::ssize_t>(Rows.size()));
     T* Out = Values.mutable_data();
-    for (const sim::TStats& Row : Rows) {
+    for (const TRunSample& Row : Rows) {
         *Out++ = static_cast<T>(Row.*Field);
     }
     return Values;
@@ -25,14 +25,14 @@ py::object Frame(const py::dict& Columns) {
 
 }  // namespace
 
-py::object HistoryFrame(const std::vector<sim::TStats>& Rows) {
+py::object HistoryFrame(const std::vector<TRunSample>& Rows) {
     py::dict Columns;
-    Columns["cycle"] = Column<int64_t>(Rows, &sim::TStats::Cycle);
-    Columns["population"] = Column<int64_t>(Rows, &sim::TStats::Population);
-    Columns["births"] = Column<int64_t>(Rows, &sim::TStats::Births);
-    Columns["food"] = Column<int64_t>(Rows, &sim::TStats::Food);
-    Columns["avg_fitness"] = Column<double>(Rows, &sim::TStats::AvgFitness);
-    Columns["best_fitness"] = Column<double>(Rows, &sim::TStats::BestFitness);
+    Columns["cycle"] = Column<int64_t>(Rows, &TRunSample::Cycle);
+    Columns["population"] = Column<int64_t>(Rows, &TRunSample::Population);
+    Columns["births"] = Column<int64_t>(Rows, &TRunSample::Births);
+    Columns["food"] = Column<int64_t>(Rows, &TRunSample::Food);
+    Columns["avg_fitness"] = Column<double>(Rows, &TRunSample::AvgFitness);
+    Columns["best_fitness"] = Column<double>(Rows, &TRunSample::BestFitness);
     py::list Genomes(Rows.size());
     for (size_t I = 0; I < Rows.size(); ++I) {
         Genomes[I] = Latin1(Rows[I].BestGenome);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/run_sample.h"
 #include "model/simulation.h"
 #include "output/report.h"
 
@@ -13,7 +14,7 @@ namespace py = pybind11;
 
 // A run's statistics rows as a pandas DataFrame, with kelvor-sim's columns: cycle,
 // population, births, food, avg_fitness, best_fitness, best_genome.
-py::object HistoryFrame(const std::vector<sim::TStats>& Rows);
+py::object HistoryFrame(const std::vector<TRunSample>& Rows);
 
 // The line of descent of the critter at Index, from the seed down, as a pandas DataFrame with
 // kelvor-sim's --lineage fields: step, cycle (of birth), genome, fitness against the current

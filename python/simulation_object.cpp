@@ -34,7 +34,7 @@ TSimulationObject::TSimulationObject(uint32_t Seed, const sim::TRunOptions& Star
         Sim->TrackAncestry();
     }
     Sim->AddSeedCritter();
-    Rows.push_back(sim::TakeStats(*Sim));
+    Rows.push_back(SampleOf(*Sim));
 }
 
 std::unique_ptr<TSimulationObject> TSimulationObject::FromRecord(const TRunRecord& Run,
@@ -64,7 +64,7 @@ void TSimulationObject::OneCycle() {
     ApplyDue();
     Sim->Tick();
     if (Sim->Cycles() % Making.Every == 0) {
-        Rows.push_back(sim::TakeStats(*Sim));
+        Rows.push_back(SampleOf(*Sim));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/fixed_metrics_tank.h"
 #include "model/run_event.h"
 #include "model/run_file.h"
+#include "model/run_sample.h"
 #include "model/simulation.h"
 #include "output/report.h"
 
@@ -54,7 +55,7 @@ public:
     const TFixedMetricsTank& Tank() const { return TankPanel; }
     bool Selection() const { return !Start.NoSelection; }
     bool KeepsAncestry() const { return Making.TrackAncestry; }
-    const std::vector<sim::TStats>& History() const { return Rows; }
+    const std::vector<TRunSample>& History() const { return Rows; }
     int64_t Every() const { return Making.Every; }
     // The run so far as a run file holds it: its start and every event, those still to come
     // included.
@@ -75,7 +76,7 @@ private:
     std::vector<TRunEvent> Done;     // in the order they took effect
     std::vector<TRunEvent> Pending;  // by cycle: a kept run's events still to come
     size_t NextPending = 0;
-    std::vector<sim::TStats> Rows;
+    std::vector<TRunSample> Rows;
 };
 
 }  // namespace kelvor::python
