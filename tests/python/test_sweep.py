@@ -100,7 +100,8 @@ def test_ctrl_c_stops_a_sweep_and_the_next_runs_whole():
     timer.start()
     try:
         with pytest.raises(KeyboardInterrupt):
-            kelvor.sweep(runs=4, cycles=10**9, every=10**6, food=100000, jobs=2)
+            # As kelvor-sweep does, a stop lets the runs under way finish: short ones here.
+            kelvor.sweep(runs=40, cycles=600, every=600, food=20000, jobs=2)
     finally:
         timer.cancel()
     table = kelvor.sweep(runs=3, cycles=50, every=25, jobs=2)
