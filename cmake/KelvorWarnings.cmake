@@ -8,8 +8,10 @@
 option(KELVOR_WARNINGS_AS_ERRORS "Stop the build on a compiler warning in Kelvor's own code" OFF)
 
 function(kelvor_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off
-                           -fno-semantic-interposition)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off)
+    if(NOT EMSCRIPTEN)  # WebAssembly has no shared objects to interpose from
+        target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    endif()
     if(KELVOR_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
