@@ -31,7 +31,7 @@ py::object HistoryFrame(const std::vector<TRunSample>& Rows) {
     Columns["population"] = Column<int64_t>(Rows, &TRunSample::Population);
     Columns["births"] = Column<int64_t>(Rows, &TRunSample::Births);
     Columns["food"] = Column<int64_t>(Rows, &TRunSample::Food);
-    Columns["avg_fitness"] = Column<double>(Rows, &TRunSample::AvgFitness);
+    Columns["avg_fitness"] = Column<double>(Rows, &TRunSample::AveFitness);
     Columns["best_fitness"] = Column<double>(Rows, &TRunSample::BestFitness);
     py::list Genomes(Rows.size());
     for (size_t I = 0; I < Rows.size(); ++I) {
