@@ -240,6 +240,13 @@ class RealProgram(unittest.TestCase):
             program.menu("p")  # pause, so that the critters hold still under the pointer
             program.window(Kelvor.PAUSED_TANK, 5)
             at = program.label_pixel(program.tank)
+            # A young tank's few labels can all lie under the pause note: step until one is
+            # clear of it.
+            for _ in range(10):
+                if at is not None:
+                    break
+                program.step_until_moved(program.picture(program.tank))
+                at = program.label_pixel(program.tank)
             self.assertIsNotNone(at, "no label drawn in the tank")
             program.click(program.tank, *at)
             program.window("Kelvor Critter", 5)
