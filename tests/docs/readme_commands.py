@@ -196,6 +196,11 @@ class Readme(unittest.TestCase):
             command = re.sub(r"^\s*python3\b", shlex.quote(PANDAS_PYTHON), command, count=1)
         opens_windows = pathlib.Path(program_of(command)).name == "kelvor" and not re.search(
             r"\s(--help|-h|--help-all|--version|-v)\b", command)
+        # Under the sanitizers: Open MPI leaves memory of its own plugins unfreed at MPI_Finalize,
+        # from code it has unloaded by then, so no suppression can name it. Leaks stay looked for
+        # in every command without mpirun.
+        if "ASAN_OPTIONS" in env and re.search(r"\bmpirun\b", command):
+            env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
         process = subprocess.Popen(["bash", "-c", command + PIPELINE_STATUS], cwd=cwd, env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                    start_new_session=True)
