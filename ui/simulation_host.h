@@ -140,16 +140,17 @@ private:
     void record(kelvor::TRunEvent Event);
     void record(kelvor::TRunEvent::EKind Kind, std::string Text = {});
 
+    // Before the simulation: making it reads them.
+    const kelvor::TTank* Tank = nullptr;
+    bool Ancestry = false;
     std::unique_ptr<kelvor::TSimulation> Sim;
     std::unique_ptr<kelvor::TSimulation> Twin;
     std::optional<kelvor::TSizedTank> TwinTank;  // follows the window's tank
     kelvor::TRunRecorder Recorder;
-    const kelvor::TTank* Tank = nullptr;
     QTimer* Clock;
     std::optional<std::string> PendingTarget;  // typed, not yet scored against
     std::string TypedTarget;                   // as the target edit holds it
     std::string TypedFood;
     bool Paused = false;
-    bool Ancestry = false;
     double Speed = 1;
 };

@@ -71,6 +71,8 @@ diff <(files_of "$prefix") <(all_components | LC_ALL=C sort) >&2 \
 # kelvor-sim's run.
 modules=$prefix.python3-kelvor/lib/python3/dist-packages
 [[ -s $modules/kelvor/__init__.py && -s $modules/kelvor/__init__.pyi ]] || fail "python3-kelvor lacks the package"
+# A module built with the sanitizers loads only into a Python that preloads their runtime.
+grep -q '^CMAKE_CXX_FLAGS:STRING=.*-fsanitize' "$build/CMakeCache.txt" || \
 PYTHONPATH=$modules /usr/bin/python3 -c 'import kelvor; s = kelvor.Simulation(seed=1); s.step(400); print(s.dump(), end="")' \
     | cmp - <("$prefix/bin/kelvor-sim" --seed 1 --cycles 400 --dump | awk -F'\t' 'NR == 1 || $1 == 400') \
     || fail "the installed module's run differs from the installed kelvor-sim's"
