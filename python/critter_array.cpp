@@ -29,15 +29,15 @@ struct TRowLayout {
 };
 
 py::dtype RowType(const TRowLayout& L) {
-    py::dict Spec;
-    Spec["names"] = py::make_tuple("genome", "fitness", "energy", "age", "left", "top", "dx", "dy",
-                                   "width", "height", "color");
-    Spec["formats"] = py::make_tuple("S" + std::to_string(L.GenomeBytes), "<f8", "<f8", "<i4",
-                                     "<i4", "<i4", "i1", "i1", "<i2", "<i2", "<u4");
-    Spec["offsets"] = py::make_tuple(L.Genome, L.Fitness, L.Energy, L.Age, L.Left, L.Top, L.DX,
-                                     L.DY, L.Width, L.Height, L.Color);
-    Spec["itemsize"] = L.Size();
-    return py::dtype::from_args(Spec);
+    py::dict Fields;
+    Fields["names"] = py::make_tuple("genome", "fitness", "energy", "age", "left", "top", "dx",
+                                     "dy", "width", "height", "color");
+    Fields["formats"] = py::make_tuple("S" + std::to_string(L.GenomeBytes), "<f8", "<f8", "<i4",
+                                       "<i4", "<i4", "i1", "i1", "<i2", "<i2", "<u4");
+    Fields["offsets"] = py::make_tuple(L.Genome, L.Fitness, L.Energy, L.Age, L.Left, L.Top, L.DX,
+                                       L.DY, L.Width, L.Height, L.Color);
+    Fields["itemsize"] = L.Size();
+    return py::dtype::from_args(Fields);
 }
 
 template <typename T>
