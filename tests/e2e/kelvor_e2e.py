@@ -40,7 +40,9 @@ class Desktop:
             number = pipe.readline().strip()
         if not number:
             raise AssertionError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
+        # Settings of its own (the label zoom), neither the user's nor another run's.
+        self.config = tempfile.TemporaryDirectory()
+        self.env = dict(os.environ, DISPLAY=f":{number}", XDG_CONFIG_HOME=self.config.name)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -57,6 +59,7 @@ class Desktop:
         for process in (self.wm, self.xvfb):
             process.terminate()
             process.wait(timeout=10)
+        self.config.cleanup()
 
 
 class Kelvor:

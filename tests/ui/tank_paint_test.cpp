@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kelvor_application.h"
+#include "own_settings.h"
 #include "program.h"
 #include "tank_panel.h"
 #include "text_masks.h"
@@ -217,6 +218,10 @@ TEST(TextMasks, EverLongerTextsStayWithinTheBudget) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
+    const TOwnSettings Settings;
+    if (!Settings.valid()) {
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     TKelvorApplication Application(argc, argv);
     return RUN_ALL_TESTS();
