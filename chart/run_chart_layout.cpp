@@ -17,6 +17,10 @@ constexpr double kTickGap = 8;          // between an axis and its tick labels
 constexpr double kLabelGap = 12;        // between two labels of a row
 constexpr double kCycleTickSpacing = 110;
 
+double LegendRowHeight(const TTextMetrics& Metrics) {
+    return Metrics.Height(ETextRole::Legend) + 4;
+}
+
 TTickText TickText(const TChartWords& Words) {
     return [&Words](double Value, double Step) { return Words.Tick(Value, Step); };
 }
@@ -43,12 +47,20 @@ double HighestTarget(const TRunHistory& History) {
     return Highest;
 }
 
-// A fitness axis with Headroom pixels above the highest target length, for its label.
-TAxis FitnessAxis(const TRunHistory& History, double PanelHeight, double Headroom) {
+// A fitness axis over the run and its twin's average, with Headroom pixels above the highest
+// target length, for its label.
+TAxis FitnessAxis(const TRunHistory& History, const TRunHistory* Twin, double PanelHeight,
+                  double Headroom) {
     double Low = 0, High = 1;
     for (const TBucket& B : History.Buckets()) {
         Low = std::min({Low, B.Avg.Min, B.Best.Min});
         High = std::max({High, B.Avg.Max, B.Best.Max});
+    }
+    if (Twin != nullptr) {
+        for (const TBucket& B : Twin->Buckets()) {
+            Low = std::min(Low, B.Avg.Min);
+            High = std::max(High, B.Avg.Max);
+        }
     }
     const double Guide = HighestTarget(History);
     TAxis Axis = NiceAxis(Low, std::max(High, Guide), 5);
@@ -203,14 +215,28 @@ std::vector<TText> TargetLabels(const std::vector<TStep>& Steps, const TPanel& P
     return Labels;
 }
 
-std::vector<TLegendKey> Legend(TPoint At, const TRunChartStyle& Style, const TTextMetrics& Metrics,
-                               const TChartWords& Words) {
+// The legend from Left on the baseline At, in as many rows as it takes to end by Right; a
+// name too long for a row of its own is cut short.
+std::vector<TLegendKey> Legend(TPoint At, double Right, bool WithTwin, const TRunChartStyle& Style,
+                               const TTextMetrics& Metrics, const TChartWords& Words) {
+    std::vector<ESeries> Shown{ESeries::Average, ESeries::Best, ESeries::Target,
+                               ESeries::Population};
+    if (WithTwin) {
+        Shown.insert(Shown.begin() + 1, ESeries::Twin);
+    }
+    const double Left = At.X;
+    const double NameGap = 6;
     std::vector<TLegendKey> Keys;
-    const double Middle = At.Y - Metrics.DigitMiddle(ETextRole::Legend);
-    for (const ESeries S :
-         {ESeries::Average, ESeries::Best, ESeries::Target, ESeries::Population}) {
+    for (const ESeries S : Shown) {
+        std::string Name = Words.Series(S);
+        const double Width = Style.LegendKey + NameGap + Metrics.Width(ETextRole::Legend, Name);
+        if (At.X > Left && At.X + Width > Right) {
+            At = {Left, At.Y + LegendRowHeight(Metrics)};
+        }
+        Name = Metrics.Elide(ETextRole::Legend, Name, Right - At.X - Style.LegendKey - NameGap);
+        const double Middle = At.Y - Metrics.DigitMiddle(ETextRole::Legend);
         TLegendKey Key{S, {At.X, Middle}, {At.X + Style.LegendKey, Middle}, {}};
-        Key.Name = {{At.X + Style.LegendKey + 6, At.Y}, Words.Series(S), ETextRole::Legend};
+        Key.Name = {{At.X + Style.LegendKey + NameGap, At.Y}, std::move(Name), ETextRole::Legend};
         At.X =
             Key.Name.At.X + Metrics.Width(ETextRole::Legend, Key.Name.Text) + Style.LegendKey * 0.8;
         Keys.push_back(std::move(Key));
@@ -218,11 +244,19 @@ std::vector<TLegendKey> Legend(TPoint At, const TRunChartStyle& Style, const TTe
     return Keys;
 }
 
+int LegendRows(const std::vector<TLegendKey>& Keys) {
+    int Rows = 0;
+    for (size_t I = 0; I < Keys.size(); ++I) {
+        Rows += I == 0 || Keys[I].Name.At.Y != Keys[I - 1].Name.At.Y ? 1 : 0;
+    }
+    return Rows;
+}
+
 }  // namespace
 
 TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
                                const TRunChartStyle& Style, const TTextMetrics& Metrics,
-                               const TChartWords& Words) {
+                               const TChartWords& Words, const TRunHistory* Twin) {
     TRunChartLayout Out;
     double Top = Area.Top + Style.Pad;
     if (!Style.Title.empty()) {
@@ -237,8 +271,9 @@ TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
         return Out;
     }
     Out.Empty = false;
-    const double LegendBaseline = Top + Metrics.Ascent(ETextRole::Legend);
-    const double StripTop = Top + Metrics.Height(ETextRole::Legend) + Style.Pad;
+    if (Twin != nullptr && Twin->Empty()) {
+        Twin = nullptr;
+    }
     const double PlotsBottom = Area.Bottom - Style.Pad - Metrics.Height(ETextRole::Tick) -
                                Metrics.Height(ETextRole::AxisTitle) - 8;
 
@@ -246,7 +281,7 @@ TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
     // on the panels' left edge; its labels are no wider than those of its tallest form with a
     // step or two of headroom.
     const TAxis Population = PopulationAxis(History);
-    const TAxis Tallest = FitnessAxis(History, 1e9, 0);
+    const TAxis Tallest = FitnessAxis(History, Twin, 1e9, 0);
     const double WidestValue =
         std::max({WidestTick(Tallest, Metrics, TickText(Words)),
                   WidestTick(Population, Metrics, TickText(Words)),
@@ -257,6 +292,10 @@ TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
     const double Right = Area.Right - Style.Pad - std::max(Style.Pad, LastLabel / 2);
     const TAxis Cycles = CycleAxis(History, Right - Left, Metrics, Words);
     const TPanel Across({Left, 0, Right, 1}, Cycles, {});
+    Out.Legend = Legend({Left, Top + Metrics.Ascent(ETextRole::Legend)}, Area.Right - Style.Pad,
+                        Twin != nullptr, Style, Metrics, Words);
+    const double StripTop = Top + Metrics.Height(ETextRole::Legend) +
+                            (LegendRows(Out.Legend) - 1) * LegendRowHeight(Metrics) + Style.Pad;
 
     TMarkRows Rows(Metrics, Left, Right, Style.MaxMarkRows, Style.WidestMark);
     double Column = -std::numeric_limits<double>::infinity();
@@ -274,11 +313,10 @@ TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
     const double FitnessBottom = PlotsTop + Shared * kFitnessShare;
     const double Headroom = Metrics.Height(ETextRole::Guide) + 6;
     const TPanel Fitness({Left, PlotsTop, Right, FitnessBottom}, Cycles,
-                         FitnessAxis(History, FitnessBottom - PlotsTop, Headroom));
+                         FitnessAxis(History, Twin, FitnessBottom - PlotsTop, Headroom));
     const TPanel Count({Left, FitnessBottom + Style.PanelGap, Right, PlotsBottom}, Cycles,
                        Population);
 
-    Out.Legend = Legend({Left, LegendBaseline}, Style, Metrics, Words);
     const double TitleX = Area.Left + Style.Pad + Metrics.Ascent(ETextRole::AxisTitle);
     Out.Fitness = FramePanel(Fitness, {Words.Axis(EAxisTitle::Fitness), "", false, TitleX, Area},
                              Metrics, TickText(Words));
@@ -304,6 +342,9 @@ TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
     Out.Average = MeanLine(History, Cols, ESeries::Average, Fitness);
     Out.Best = MeanLine(History, Cols, ESeries::Best, Fitness);
     Out.Count = MeanLine(History, Cols, ESeries::Population, Count);
+    if (Twin != nullptr) {
+        Out.Twin = MeanLine(*Twin, Columns(*Twin, Across), ESeries::Average, Fitness);
+    }
     Out.AverageSpread = Spread(Cols, ESeries::Average, Fitness);
     Out.CountSpread = Spread(Cols, ESeries::Population, Count);
     const std::vector<TStep> Steps = TargetSteps(History);

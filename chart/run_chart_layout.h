@@ -13,7 +13,8 @@
 
 namespace kelvor::chart {
 
-enum class ESeries { Average, Best, Target, Population };
+// Twin: the average fitness of a twin run without selection, drawn beside the run's own.
+enum class ESeries { Average, Best, Target, Population, Twin };
 enum class EAxisTitle { Fitness, Population, Cycle };
 
 // The words a run's chart shows, in the painter's language and number format.
@@ -57,7 +58,9 @@ struct TMarkLayout {
 // at the bottom: average and best fitness under the target's length as a stepped guide in the
 // upper panel, the population in the lower one, and every event as a labelled line across
 // both. Where one pixel column holds many cycles a line passes through their mean and a band
-// spans their least to their most.
+// spans their least to their most. A twin run without selection, where there is one, adds its
+// average fitness to the upper panel, its axis and the legend. The legend takes as many rows
+// as the width needs.
 struct TRunChartLayout {
     bool Empty = true;  // nothing recorded yet: nothing to draw but a word saying so
     std::optional<TText> Title;
@@ -68,6 +71,7 @@ struct TRunChartLayout {
     std::vector<TPoint> Average;
     std::vector<TPoint> Best;
     std::vector<TPoint> Count;
+    std::vector<TPoint> Twin;  // empty without a twin
     std::vector<TPoint> TargetGuide;
     std::vector<TText> TargetLabels;
     std::vector<TBox> AverageSpread;
@@ -76,6 +80,6 @@ struct TRunChartLayout {
 
 TRunChartLayout LayOutRunChart(const TRunHistory& History, const TBox& Area,
                                const TRunChartStyle& Style, const TTextMetrics& Metrics,
-                               const TChartWords& Words);
+                               const TChartWords& Words, const TRunHistory* Twin = nullptr);
 
 }  // namespace kelvor::chart

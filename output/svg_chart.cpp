@@ -28,6 +28,7 @@ const TStroke& StrokeOf(ESeries Series) {
             return kBest;
         case ESeries::Target:
             return kTarget;
+        case ESeries::Twin:  // a file's chart has no twin
         case ESeries::Population:
             break;
     }
@@ -65,6 +66,8 @@ public:
                 return "best fitness";
             case ESeries::Target:
                 return "target length";
+            case ESeries::Twin:
+                return "average fitness without selection";
             case ESeries::Population:
                 break;
         }

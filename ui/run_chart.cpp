@@ -99,6 +99,8 @@ public:
                 return ToUtf8(TRunChart::tr("best fitness"));
             case ESeries::Target:
                 return ToUtf8(TRunChart::tr("target length"));
+            case ESeries::Twin:
+                return ToUtf8(TRunChart::tr("average without selection"));
             case ESeries::Population:
                 break;
         }
@@ -150,6 +152,8 @@ QRgb ColourOf(ESeries Series) {
             return TRunChart::kBest;
         case ESeries::Target:
             return TRunChart::kTarget;
+        case ESeries::Twin:
+            return TRunChart::kTwin;
         case ESeries::Population:
             break;
     }
@@ -165,6 +169,8 @@ QPen PenOf(ESeries Series) {
             return Pen(Colour, 2, {4, 2.5});
         case ESeries::Target:
             return Pen(Colour, 2, {1, 2});
+        case ESeries::Twin:
+            return Pen(Colour, 2, {6, 2, 1, 2});
         case ESeries::Population:
             break;
     }
@@ -293,7 +299,7 @@ void TRunChart::paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHi
     const QRectF Box(Area);
     const kelvor::chart::TRunChartLayout Layout =
         kelvor::chart::LayOutRunChart(History, {Box.left(), Box.top(), Box.right(), Box.bottom()},
-                                      Style, Metrics, TWindowWords());
+                                      Style, Metrics, TWindowWords(), Twin);
     if (Layout.Empty) {
         Painter.setPen(kText);
         Painter.drawText(Area, Qt::AlignCenter, tr("No cycles yet"));
@@ -313,14 +319,7 @@ void TRunChart::paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHi
     for (const TText& Label : Layout.TargetLabels) {
         DrawText(Painter, Metrics, Label);
     }
-    if (Twin != nullptr && !Twin->Empty()) {
-        QPolygonF Line;
-        for (const kelvor::TRunHistory::TBucket& B : Twin->Buckets()) {
-            const double Cycle = static_cast<double>(B.FirstCycle + B.LastCycle) / 2;
-            Line << Point(Layout.Fitness.Panel.At(Cycle, B.Mean(B.Avg)));
-        }
-        DrawSeries(Painter, Fitness, Line, Pen(QColor::fromRgba(kTwin), 2, {6, 2, 1, 2}));
-    }
+    DrawSeries(Painter, Fitness, Polygon(Layout.Twin), PenOf(ESeries::Twin));
     DrawSeries(Painter, Fitness, Polygon(Layout.Average), PenOf(ESeries::Average));
     // Best goes over average: where they coincide its dashes show both.
     DrawSeries(Painter, Fitness, Polygon(Layout.Best), PenOf(ESeries::Best));

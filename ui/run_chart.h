@@ -23,7 +23,7 @@ public:
     static constexpr QRgb kTwin = 0xff5e5e5e;
 
     // Draws History into Area with the painter's font, on a white ground; with Twin, the
-    // average of a twin run without selection too, on the same axes.
+    // average of a twin run without selection too, inside the axes and named in the legend.
     static void paint(QPainter& Painter, const QRect& Area, const kelvor::TRunHistory& History,
                       const kelvor::TRunHistory* Twin = nullptr);
 };

@@ -48,7 +48,21 @@ public:
     std::string TargetLength(int64_t Length) const override {
         return "target length " + std::to_string(Length);
     }
-    std::string Series(ESeries) const override { return "series"; }
+    std::string Series(ESeries Series) const override {
+        switch (Series) {
+            case ESeries::Average:
+                return "average fitness";
+            case ESeries::Best:
+                return "best fitness";
+            case ESeries::Target:
+                return "target length";
+            case ESeries::Twin:
+                return "average fitness without selection";
+            case ESeries::Population:
+                break;
+        }
+        return "population";
+    }
     std::string Axis(EAxisTitle) const override { return "axis"; }
 };
 
@@ -88,10 +102,10 @@ TRunHistory ScriptedRun(int64_t Cycles, const std::vector<std::pair<int64_t, std
 }
 
 TRunChartLayout LayOut(const TRunHistory& History, double Width = 900, double Height = 560,
-                       bool OneMarkPerColumn = false) {
+                       bool OneMarkPerColumn = false, const TRunHistory* Twin = nullptr) {
     TRunChartStyle Style;
     Style.OneMarkPerColumn = OneMarkPerColumn;
-    return LayOutRunChart(History, {0, 0, Width, Height}, Style, TFixedMetrics(), TWords());
+    return LayOutRunChart(History, {0, 0, Width, Height}, Style, TFixedMetrics(), TWords(), Twin);
 }
 
 struct TSpan {
@@ -215,6 +229,83 @@ TEST(RunChartLayout, EventsOfOneCycleEachGetALineUnlessOneAColumnIsAsked) {
         EXPECT_GE(Mark.LineBottom, EachKept.Population.Panel.Bounds().Bottom);
     }
     EXPECT_EQ(LayOut(History, 900, 560, true).Marks.size(), 1u);
+}
+
+// A twin without selection whose average falls below zero and, once, far above the run's.
+TRunHistory TwinRun(int64_t Cycles) {
+    TRunHistory Twin;
+    for (int64_t Cycle = 0; Cycle <= Cycles; ++Cycle) {
+        TRunSample S = Sample(Cycle);
+        S.AveFitness = Cycle == Cycles / 2 ? 30.0 : -8.0 + static_cast<double>(Cycle % 3);
+        Twin.Record(S);
+    }
+    return Twin;
+}
+
+TEST(RunChartLayout, ATwinIsOnTheFitnessAxisAndNamedInTheLegend) {
+    const TRunHistory Run = ScriptedRun(300, {});
+    const TRunHistory Twin = TwinRun(300);
+    const TRunChartLayout Alone = LayOut(Run);
+    EXPECT_TRUE(Alone.Twin.empty());
+    EXPECT_EQ(Alone.Legend.size(), 4u);
+    const TRunChartLayout Both = LayOut(Run, 900, 560, false, &Twin);
+    ASSERT_GT(Both.Twin.size(), 100u);
+    const TBox& Panel = Both.Fitness.Panel.Bounds();
+    for (const TPoint& P : Both.Twin) {
+        EXPECT_GE(P.Y, Panel.Top);
+        EXPECT_LE(P.Y, Panel.Bottom);
+        EXPECT_GE(P.X, Panel.Left);
+        EXPECT_LE(P.X, Panel.Right);
+    }
+    EXPECT_LE(Both.Fitness.Panel.YAt(30), Panel.Bottom);
+    EXPECT_GE(Both.Fitness.Panel.YAt(30), Panel.Top);
+    EXPECT_GE(Both.Fitness.Panel.YAt(-8), Panel.Top);
+    EXPECT_LE(Both.Fitness.Panel.YAt(-8), Panel.Bottom);
+    // The twin is named beside the run's average, which it is to be read against.
+    ASSERT_EQ(Both.Legend.size(), 5u);
+    EXPECT_EQ(Both.Legend[1].Series, ESeries::Twin);
+    EXPECT_EQ(Both.Legend[1].Name.Text, "average fitness without selection");
+    // An empty twin, as at the moment Compare is switched on, is none.
+    const TRunHistory None;
+    EXPECT_EQ(LayOut(Run, 900, 560, false, &None).Legend.size(), 4u);
+}
+
+TEST(RunChartLayout, TheLegendTakesAsManyRowsAsTheWidthNeedsAndStaysAboveThePanels) {
+    const TRunHistory Run = ScriptedRun(300, {{100, "Hello"}});
+    const TRunHistory Twin = TwinRun(300);
+    for (const double Width : {240.0, 480.0, 640.0, 900.0, 1400.0}) {
+        const TRunChartLayout Layout = LayOut(Run, Width, 560, false, &Twin);
+        std::vector<TText> Names;
+        for (const TLegendKey& Key : Layout.Legend) {
+            EXPECT_GE(Key.From.X, 0) << Width;
+            EXPECT_LE(SpanOf(Key.Name).Right, Width - 8) << Width << " " << Key.Name.Text;
+            EXPECT_LT(Key.To.X, Key.Name.At.X) << Width;
+            // Below it the marks' labels and the panels begin.
+            EXPECT_LT(Key.Name.At.Y + 3, Layout.Fitness.Panel.Bounds().Top) << Width;
+            for (const TMarkLayout& Mark : Layout.Marks) {
+                if (Mark.Label) {
+                    EXPECT_LE(Key.Name.At.Y + 3, Mark.Label->At.Y - 12) << Width;
+                }
+            }
+            Names.push_back(Key.Name);
+        }
+        EXPECT_EQ(AnyOverlap(Names), "") << Width;
+        for (size_t I = 1; I < Layout.Legend.size(); ++I) {
+            const TLegendKey& Before = Layout.Legend[I - 1];
+            const TLegendKey& Key = Layout.Legend[I];
+            // A key's line never runs into the name before it on its row.
+            if (Key.Name.At.Y == Before.Name.At.Y) {
+                EXPECT_GT(Key.From.X, SpanOf(Before.Name).Right) << Width;
+            }
+        }
+    }
+    // Wide enough, all on one row; at the window's least width, on several.
+    const auto Rows = [&](double Width) {
+        const TRunChartLayout Layout = LayOut(Run, Width, 560, false, &Twin);
+        return Layout.Legend.back().Name.At.Y > Layout.Legend.front().Name.At.Y;
+    };
+    EXPECT_FALSE(Rows(1400));
+    EXPECT_TRUE(Rows(480));
 }
 
 TEST(RunChartLayout, NothingRecordedIsEmpty) {
