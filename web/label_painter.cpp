@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/tank.h"
+#include "visible_labels.h"
 
 namespace kelvor::web {
 namespace {
@@ -48,16 +49,11 @@ std::span<const uint8_t> TLabelPainter::Paint(const TPop& Pop, std::span<const u
 
 void TLabelPainter::PaintLabel(const TCritter& C, int32_t Width, int32_t Height) {
     const TCritterLabel& L = C.Label;
-    const auto Clip = [](int64_t V, int32_t Size) {
-        return static_cast<int32_t>(std::clamp<int64_t>(V, 0, Size));
-    };
-    const int32_t X0 = Clip(L.Left, Width);
-    const int32_t Y0 = Clip(L.Top, Height);
-    const int32_t X1 = Clip(int64_t{L.Left} + L.Width, Width);
-    const int32_t Y1 = Clip(int64_t{L.Top} + L.Height, Height);
-    if (X0 >= X1 || Y0 >= Y1) {
+    const TLabelBox Box = ClippedLabelBox(L, Width, Height);
+    if (Box.Empty()) {
         return;
     }
+    const auto [X0, Y0, X1, Y1] = Box;
     const uint32_t Text = PixelOf(L.Font.Color);
     const std::string_view Bytes = C.Genome.View();
     for (int32_t Y = Y0; Y < Y1; ++Y) {

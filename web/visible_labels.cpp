@@ -5,6 +5,16 @@
 
 namespace kelvor::web {
 
+TLabelBox ClippedLabelBox(const TCritterLabel& Label, int32_t Width, int32_t Height) {
+    // In 64 bits: a label may lie anywhere a 32-bit position takes it.
+    const auto Clip = [](int64_t V, int32_t Size) {
+        return static_cast<int32_t>(std::clamp<int64_t>(V, 0, std::max(0, Size)));
+    };
+    return {Clip(Label.Left, Width), Clip(Label.Top, Height),
+            Clip(int64_t{Label.Left} + Label.Width, Width),
+            Clip(int64_t{Label.Top} + Label.Height, Height)};
+}
+
 std::span<const uint32_t> TVisibleLabels::Select(const TPop& Pop, int32_t Width, int32_t Height) {
     Kept.clear();
     if (Width <= 0 || Height <= 0) {
@@ -19,18 +29,11 @@ std::span<const uint32_t> TVisibleLabels::Select(const TPop& Pop, int32_t Width,
 
     const std::span<const TCritter> All = Pop.All();
     for (size_t I = All.size(); I-- > 0 && OpenCells > 0;) {
-        const TCritterLabel& L = All[I].Label;
-        // In 64 bits: a label may lie anywhere a 32-bit position takes it.
-        const auto Clip = [](int64_t V, int32_t Size) {
-            return static_cast<int32_t>(std::clamp<int64_t>(V, 0, Size));
-        };
-        const int32_t X0 = Clip(L.Left, Width);
-        const int32_t Y0 = Clip(L.Top, Height);
-        const int32_t X1 = Clip(int64_t{L.Left} + L.Width, Width);
-        const int32_t Y1 = Clip(int64_t{L.Top} + L.Height, Height);
-        if (X0 >= X1 || Y0 >= Y1) {
+        const TLabelBox Box = ClippedLabelBox(All[I].Label, Width, Height);
+        if (Box.Empty()) {
             continue;
         }
+        const auto [X0, Y0, X1, Y1] = Box;
         const TCells Touched{X0 >> kCellShift, Y0 >> kCellShift, ((X1 - 1) >> kCellShift) + 1,
                              ((Y1 - 1) >> kCellShift) + 1};
         if (!AnyOpen(Touched)) {

@@ -8,6 +8,13 @@
 
 namespace kelvor::web {
 
+// A label's box as much of it as lies in a tank of Width x Height: [X0, X1) x [Y0, Y1).
+struct TLabelBox {
+    int32_t X0, Y0, X1, Y1;
+    bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
+};
+TLabelBox ClippedLabelBox(const TCritterLabel& Label, int32_t Width, int32_t Height);
+
 // The labels a picture of the tank shows. Every label is its text on a navy box of its extent,
 // a later label over an earlier one, so a label that newer ones cover whole shows nothing; at
 // a hundred thousand critters nearly all are covered. Taken newest first against a grid of

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/fixed_metrics_tank.h"
@@ -74,6 +76,47 @@ INSTANTIATE_TEST_SUITE_P(Tanks, VisibleLabels,
                                          TCase{"Shrunk", "3000", 200, 300, 200},
                                          TCase{"Grown", "3000", 200, 900, 500}),
                          [](const testing::TestParamInfo<TCase>& Info) { return Info.param.Name; });
+
+struct TBoxCase {
+    const char* Name;
+    int32_t Left, Top;
+    int16_t Width, Height;
+    TLabelBox Expected;  // in a tank of 100 x 50
+};
+
+// Labels inside the tank, cut by each edge, outside it, and at the ends of 32-bit positions,
+// where the far edge would overflow in 32 bits.
+TEST(ClippedLabelBox, KeepsThePartInTheTank) {
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    const TBoxCase Cases[] = {
+        {"inside", 10, 20, 24, 15, {10, 20, 34, 35}},
+        {"cut left and top", -5, -7, 24, 15, {0, 0, 19, 8}},
+        {"cut right and bottom", 90, 40, 24, 15, {90, 40, 100, 50}},
+        {"the whole tank and more", -10, -10, 200, 100, {0, 0, 100, 50}},
+        {"beyond the right", 100, 10, 24, 15, {100, 10, 100, 25}},
+        {"above the top", 10, -15, 24, 15, {10, 0, 34, 0}},
+        {"at the largest position", Max - 3, Max - 3, 24, 15, {100, 50, 100, 50}},
+        {"at the smallest position", Min, Min, 24, 15, {0, 0, 0, 0}},
+    };
+    for (const TBoxCase& C : Cases) {
+        TCritterLabel Label;
+        Label.Left = C.Left;
+        Label.Top = C.Top;
+        Label.Width = C.Width;
+        Label.Height = C.Height;
+        const TLabelBox Box = ClippedLabelBox(Label, 100, 50);
+        EXPECT_EQ(std::tie(Box.X0, Box.Y0, Box.X1, Box.Y1),
+                  std::tie(C.Expected.X0, C.Expected.Y0, C.Expected.X1, C.Expected.Y1))
+            << C.Name;
+        EXPECT_EQ(Box.Empty(), C.Expected.X0 >= C.Expected.X1 || C.Expected.Y0 >= C.Expected.Y1)
+            << C.Name;
+    }
+    TCritterLabel Label;
+    Label.Width = 24;
+    Label.Height = 15;
+    EXPECT_TRUE(ClippedLabelBox(Label, 0, 0).Empty()) << "a tank of no size";
+}
 
 }  // namespace
 }  // namespace kelvor::web
