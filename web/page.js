@@ -133,6 +133,8 @@
       if (this.run) this.run.delete();
       this.seed = seed;
       this.run = new this.kelvor.Run(seed, $("target").value, $("food").value, tankWidth, tankHeight);
+      // A new run keeps selection as it is switched, recorded from its first cycle.
+      this.run.setSelection($("selection").checked);
       this.run.setGlyphs(this.glyphs);
       this.chart.clear();
       this.record();
@@ -143,6 +145,7 @@
       $("target").addEventListener("input", () => { this.run.changeTargetText($("target").value); this.edited(); });
       $("food").addEventListener("input", () => { this.run.changeFoodText($("food").value); this.edited(); });
       $("plague").addEventListener("click", () => { this.run.plague(); this.edited(); });
+      $("selection").addEventListener("change", () => { this.run.setSelection($("selection").checked); this.edited(); });
       $("pause").addEventListener("click", () => this.setPaused(!this.paused));
       $("step").addEventListener("click", () => this.step());
       $("speed").addEventListener("change", () => { this.speed = Number($("speed").value); this.lastTick = performance.now(); });
@@ -299,6 +302,7 @@
       this.seed = this.run.seed();
       $("target").value = this.run.targetText();
       $("food").value = this.run.foodText();
+      $("selection").checked = this.run.selectionOn();
       this.chart.clear();
       this.record();
       this.setPaused(true);

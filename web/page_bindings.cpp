@@ -45,6 +45,8 @@ public:
     void ChangeTargetText(const std::string& Text) { Run->ChangeTargetText(Text); }
     void ChangeFoodText(const std::string& Text) { Run->ChangeFoodText(Text); }
     void Plague() { Run->Plague(); }
+    void SetSelection(bool On) { Run->SetSelection(On); }
+    bool SelectionOn() const { return Sim().SelectionOn(); }
     void Resize(int32_t Width, int32_t Height) { Run->Resize(Width, Height); }
     std::string RunFile() const { return Run->RunFile(); }
     uint32_t Seed() const { return Run->Seed(); }
@@ -111,6 +113,8 @@ EMSCRIPTEN_BINDINGS(kelvor) {
         .function("changeTargetText", &TPage::ChangeTargetText)
         .function("changeFoodText", &TPage::ChangeFoodText)
         .function("plague", &TPage::Plague)
+        .function("setSelection", &TPage::SetSelection)
+        .function("selectionOn", &TPage::SelectionOn)
         .function("resize", &TPage::Resize)
         .function("runFile", &TPage::RunFile)
         .function("seed", &TPage::Seed)

@@ -94,6 +94,17 @@ void TPageRun::Plague() {
     }
 }
 
+void TPageRun::SetSelection(bool On) {
+    if (On == Sim.SelectionOn()) {
+        return;
+    }
+    Sim.SetSelection(On);
+    TRunEvent Event;
+    Event.Kind = TRunEvent::EKind::Selection;
+    Event.Selection = On;
+    Record(std::move(Event));
+}
+
 void TPageRun::Resize(int32_t Width, int32_t Height) {
     Panel.Resize(Width, Height);
 }
@@ -106,9 +117,13 @@ std::string TPageRun::RunFile() const {
 
 void TPageRun::Record(TRunEvent::EKind Kind, std::string Text) {
     TRunEvent Event;
-    Event.Cycle = Sim.Cycles() + 1;
     Event.Kind = Kind;
     Event.Text = std::move(Text);
+    Record(std::move(Event));
+}
+
+void TPageRun::Record(TRunEvent Event) {
+    Event.Cycle = Sim.Cycles() + 1;
     Recorder.Add(std::move(Event));
 }
 

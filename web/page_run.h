@@ -31,6 +31,8 @@ public:
     void ChangeTargetText(std::string Text);
     void ChangeFoodText(std::string Text);
     void Plague();
+    // Selection on or off from the next cycle on, as the desktop window's check box switches it.
+    void SetSelection(bool On);
     // The tank's size for the cycles to come.
     void Resize(int32_t Width, int32_t Height);
 
@@ -46,6 +48,7 @@ public:
 private:
     void ApplyPendingTarget();
     void Record(TRunEvent::EKind Kind, std::string Text = {});
+    void Record(TRunEvent Event);
     void Replay(const TRunRecord& Run);
     void Typed(const TRunEvent& Event);
 

@@ -33,14 +33,14 @@ const KelvorTexts = {
     speedTip: "Cycles a second: 1x is ten a second; the fastest draws at most once a frame.",
     fastest: "As fast as it goes",
     newRun: "New Run",
-    newRunTip: "Start again from one critter, keeping the target and the food (N).",
-    newRunText: "A new run from one critter, with the target and the food as they are. The same seed gives the same run.",
+    newRunTip: "Start again from one critter, keeping the target, the food and selection (N).",
+    newRunText: "A new run from one critter, with the target, the food and selection as they are. The same seed gives the same run.",
     seed: "Seed",
     seedError: "The seed is a whole number from 0 to 4294967295.",
     start: "Start",
     cancel: "Cancel",
     selection: "Selection",
-    selectionTip: "Checked: fitter critters gain more energy. Unchecked: every critter gets its food share alone, as if all were average.",
+    selectionTip: "Checked: fitter critters gain more energy. Unchecked, from the next cycle on: every critter gets its food share alone, as if all were average (Alt+L).",
     saveRun: "Save Run",
     saveRunTip: "Save the run so far as a .kelvor-run file, which kelvor-sim --replay and this page replay exactly.",
     openRun: "Open Run",
@@ -71,10 +71,10 @@ const KelvorTexts = {
 <li><b>Pause</b>/<b>Resume</b> (Space) and <b>Step</b> (S): stop the clock and run one cycle at a time.</li>
 <li><b>Speed</b>: from 0.5x to 10x the ten cycles a second, or as fast as it goes.</li>
 <li><b>New Run</b> (N): a new start from one critter, with a seed of your choice; the same seed gives the same run.</li>
-<li><b>Selection</b>: unchecked, every critter gets its food share alone, as if all were average: compare how the average fitness fares.</li>
+<li><b>Selection</b> (Alt+L): unchecked, from the next cycle on every critter gets its food share alone, as if all were average: compare how the average fitness fares.</li>
 <li><b>Save Run</b>, <b>Open Run</b>: a .kelvor-run file keeps the seed and everything you did; <code>kelvor-sim --replay FILE</code> and this page replay it exactly.</li></ul>
 <h3>The live chart</h3>
-<p>The upper panel plots the average fitness (solid), the best (dashed) and the target's length (dotted); the lower one the population, cycle by cycle. Grey lines mark edits and plagues.</p>
+<p>The upper panel plots the average fitness (solid), the best (dashed) and the target's length (dotted); the lower one the population, cycle by cycle. Grey lines mark edits, plagues and selection switched on or off.</p>
 <p>The keys work whenever the focus is not in a text field; Tab moves between the controls, F1 opens this page.</p>`,
   },
   de: {
@@ -108,14 +108,14 @@ const KelvorTexts = {
     speedTip: "Zyklen pro Sekunde: 1x sind zehn in der Sekunde; am schnellsten wird höchstens einmal pro Bild gezeichnet.",
     fastest: "So schnell es geht",
     newRun: "Neuer Lauf",
-    newRunTip: "Neu beginnen mit einer Kreatur; Ziel und Futter bleiben (N).",
-    newRunText: "Ein neuer Lauf mit einer Kreatur, mit Ziel und Futter, wie sie sind. Derselbe Startwert ergibt denselben Lauf.",
+    newRunTip: "Neu beginnen mit einer Kreatur; Ziel, Futter und Auslese bleiben (N).",
+    newRunText: "Ein neuer Lauf mit einer Kreatur, mit Ziel, Futter und Auslese, wie sie sind. Derselbe Startwert ergibt denselben Lauf.",
     seed: "Startwert",
     seedError: "Der Startwert ist eine ganze Zahl von 0 bis 4294967295.",
     start: "Starten",
     cancel: "Abbrechen",
     selection: "Auslese",
-    selectionTip: "Angehakt: Fittere Kreaturen gewinnen mehr Energie. Nicht angehakt: Jede Kreatur bekommt nur ihren Futteranteil, als wären alle durchschnittlich.",
+    selectionTip: "Angehakt: Fittere Kreaturen gewinnen mehr Energie. Nicht angehakt, ab dem nächsten Zyklus: Jede Kreatur bekommt nur ihren Futteranteil, als wären alle durchschnittlich (Alt+L).",
     saveRun: "Lauf speichern",
     saveRunTip: "Den bisherigen Lauf als .kelvor-run-Datei speichern, die kelvor-sim --replay und diese Seite genau wiederholen.",
     openRun: "Lauf öffnen",
@@ -146,10 +146,10 @@ const KelvorTexts = {
 <li><b>Anhalten</b>/<b>Fortsetzen</b> (Leertaste) und <b>Schritt</b> (S): die Uhr anhalten und Zyklus für Zyklus rechnen.</li>
 <li><b>Tempo</b>: von 0,5x bis 10x der zehn Zyklen pro Sekunde, oder so schnell es geht.</li>
 <li><b>Neuer Lauf</b> (N): ein neuer Start mit einer Kreatur und einem Startwert Ihrer Wahl; derselbe Startwert ergibt denselben Lauf.</li>
-<li><b>Auslese</b>: nicht angehakt bekommt jede Kreatur nur ihren Futteranteil, als wären alle durchschnittlich: Vergleichen Sie, wie es der durchschnittlichen Fitness ergeht.</li>
+<li><b>Auslese</b> (Alt+L): nicht angehakt bekommt ab dem nächsten Zyklus jede Kreatur nur ihren Futteranteil, als wären alle durchschnittlich: Vergleichen Sie, wie es der durchschnittlichen Fitness ergeht.</li>
 <li><b>Lauf speichern</b>, <b>Lauf öffnen</b>: Eine .kelvor-run-Datei hält den Startwert und alles fest, was Sie getan haben; <code>kelvor-sim --replay DATEI</code> und diese Seite wiederholen ihn genau.</li></ul>
 <h3>Das Live-Diagramm</h3>
-<p>Oben die durchschnittliche Fitness (durchgezogen), die beste (gestrichelt) und die Länge des Ziels (gepunktet); unten die Population, Zyklus für Zyklus. Graue Linien markieren Änderungen und Pestzüge.</p>
+<p>Oben die durchschnittliche Fitness (durchgezogen), die beste (gestrichelt) und die Länge des Ziels (gepunktet); unten die Population, Zyklus für Zyklus. Graue Linien markieren Änderungen, Pestzüge und das Ein- und Ausschalten der Auslese.</p>
 <p>Die Tasten wirken, solange der Fokus nicht in einem Textfeld steht; Tab wechselt zwischen den Bedienelementen, F1 öffnet diese Seite.</p>`,
   },
   es: {
@@ -183,14 +183,14 @@ const KelvorTexts = {
     speedTip: "Ciclos por segundo: 1x son diez por segundo; lo más rápido dibuja como mucho una vez por fotograma.",
     fastest: "Lo más rápido posible",
     newRun: "Nueva ejecución",
-    newRunTip: "Empezar de nuevo con una criatura, conservando el objetivo y la comida (N).",
-    newRunText: "Una nueva ejecución con una criatura, con el objetivo y la comida tal como están. La misma semilla da la misma ejecución.",
+    newRunTip: "Empezar de nuevo con una criatura, conservando el objetivo, la comida y la selección (N).",
+    newRunText: "Una nueva ejecución con una criatura, con el objetivo, la comida y la selección tal como están. La misma semilla da la misma ejecución.",
     seed: "Semilla",
     seedError: "La semilla es un número entero de 0 a 4294967295.",
     start: "Empezar",
     cancel: "Cancelar",
     selection: "Selección",
-    selectionTip: "Marcada: las criaturas más aptas ganan más energía. Sin marcar: cada criatura recibe solo su parte de comida, como si todas fueran medias.",
+    selectionTip: "Marcada: las criaturas más aptas ganan más energía. Sin marcar, desde el siguiente ciclo: cada criatura recibe solo su parte de comida, como si todas fueran medias (Alt+L).",
     saveRun: "Guardar ejecución",
     saveRunTip: "Guardar la ejecución hasta ahora como archivo .kelvor-run, que kelvor-sim --replay y esta página repiten exactamente.",
     openRun: "Abrir ejecución",
@@ -221,10 +221,10 @@ const KelvorTexts = {
 <li><b>Pausa</b>/<b>Reanudar</b> (Espacio) y <b>Paso</b> (S): detener el reloj y avanzar ciclo a ciclo.</li>
 <li><b>Velocidad</b>: de 0,5x a 10x los diez ciclos por segundo, o lo más rápido posible.</li>
 <li><b>Nueva ejecución</b> (N): un nuevo inicio con una criatura y la semilla que elija; la misma semilla da la misma ejecución.</li>
-<li><b>Selección</b>: sin marcar, cada criatura recibe solo su parte de comida, como si todas fueran medias: compare cómo le va a la aptitud media.</li>
+<li><b>Selección</b> (Alt+L): sin marcar, desde el siguiente ciclo cada criatura recibe solo su parte de comida, como si todas fueran medias: compare cómo le va a la aptitud media.</li>
 <li><b>Guardar ejecución</b>, <b>Abrir ejecución</b>: un archivo .kelvor-run guarda la semilla y todo lo que hizo; <code>kelvor-sim --replay ARCHIVO</code> y esta página lo repiten exactamente.</li></ul>
 <h3>El gráfico en vivo</h3>
-<p>Arriba, la aptitud media (continua), la mejor (discontinua) y la longitud del objetivo (punteada); abajo, la población, ciclo a ciclo. Las líneas grises marcan ediciones y plagas.</p>
+<p>Arriba, la aptitud media (continua), la mejor (discontinua) y la longitud del objetivo (punteada); abajo, la población, ciclo a ciclo. Las líneas grises marcan ediciones, plagas y la selección activada o desactivada.</p>
 <p>Las teclas funcionan cuando el foco no está en un campo de texto; Tab recorre los controles y F1 abre esta página.</p>`,
   },
 };

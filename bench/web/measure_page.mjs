@@ -5,34 +5,15 @@
 // reaches 100,000 critters in about 100 cycles), then the page runs as fast as it goes,
 // drawing every frame, for SECONDS (default 20); the cycle's and the picture's own times are
 // then taken over 30 cycles each.
-import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
-import { createRequire } from "node:module";
+import { launchChromium, servePage } from "../../tests/web/browser.mjs";
 
-const require = createRequire(join(process.cwd(), "tests/web/package.json"));
-const puppeteer = require("puppeteer-core");
 const [pageDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText ?? 20);
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-const server = createServer((request, response) => {
-  const path = normalize(new URL(request.url, "http://x").pathname).replace(/^\/+/, "");
-  try {
-    const body = readFileSync(join(pageDir, path || "index.html"));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" }).end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = mkdtempSync(join(tmpdir(), "kelvor-chromium-"));
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", headless: true, args, userDataDir: profile });
+const server = await servePage(pageDir);
+const origin = server.origin;
+const chromium = await launchChromium();
+const browser = chromium.browser;
 const page = await browser.newPage();
 await page.setViewport({ width: 1060, height: 860 });
 
@@ -86,6 +67,5 @@ console.log(`first contentful paint: ${paint.firstPaint?.toFixed(0)} ms; tank fi
 console.log(`filled: ${filled.population} critters after ${filled.cycles} cycles`);
 console.log(`as fast as it goes, drawing: ${running.cyclesPerSecond.toFixed(1)} cycles/s, ${running.framesPerSecond.toFixed(1)} frames/s, ${running.population} critters`);
 console.log(`one cycle ${parts.cycleMs.toFixed(1)} ms, one picture ${parts.drawMs.toFixed(1)} ms (${parts.labelsDrawn} of ${parts.population} labels drawn)`);
-await browser.close();
+await chromium.close();
 server.close();
-rmSync(profile, { recursive: true, force: true });

@@ -6,14 +6,14 @@
 //   cycle at a time, follows the browser's language, and opens again offline;
 // - a run steered in the page and saved replays in kelvor-sim --replay to the same critters,
 //   and the page opens it again to the same state; a bad file is refused and the run kept;
+// - selection switched off and on is recorded as the desktop window records it, and replays;
 // - a screenshot of the running page, to look at.
 import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import assert from "node:assert/strict";
-import puppeteer from "puppeteer-core";
+import { launchChromium, servePage } from "./browser.mjs";
 
 const [pageDir, kelvorSim, screenshotPath] = process.argv.slice(2);
 if (!pageDir || !kelvorSim || !screenshotPath) {
@@ -21,28 +21,10 @@ if (!pageDir || !kelvorSim || !screenshotPath) {
   process.exit(2);
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-const server = createServer((request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
-  try {
-    const body = readFileSync(join(pageDir, path || "index.html"));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-const profile = mkdtempSync(join(tmpdir(), "kelvor-chromium-"));
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, "--window-size=1100,900"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", headless: true, args,
-  userDataDir: profile,
-});
+const server = await servePage(pageDir);
+const origin = server.origin;
+const chromium = await launchChromium({ windowSize: "1100,900" });
+const browser = chromium.browser;
 
 // Latin-1: each byte one character, as the page shows the model's bytes.
 const sim = (...a) => execFileSync(kelvorSim, a, { maxBuffer: 1 << 28 }).toString("latin1");
@@ -74,6 +56,20 @@ async function check(name, body) {
 }
 const running = (page) => page.waitForSelector("body[data-state=running]", { timeout: 20000 });
 const readout = (page, id) => page.$eval(`#${id}`, (e) => e.value);
+// Alt and a letter as a keyboard sends them, the letter's character too: a browser finds the
+// access key by the character, which puppeteer's keyboard leaves out while Alt is down.
+async function pressAccessKey(page, letter) {
+  const cdp = await page.createCDPSession();
+  const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`,
+                windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+  await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...key });
+  await cdp.send("Input.dispatchKeyEvent", { type: "char", ...key, text: letter, unmodifiedText: letter });
+  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+  await cdp.detach();
+}
+// The page's dump of the cycle it shows, in Latin-1 as kelvor-sim writes it.
+const shownDump = (page) =>
+  page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
 
 for (const [seed, cycles, extra] of [[1, 400, []], [7, 120, ["--target", "Hallo Welt"]]]) {
   await check(`dump of seed ${seed} after ${cycles} cycles is kelvor-sim's`, async (page) => {
@@ -145,7 +141,7 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   await steer(20);
   assert.equal(Number(await readout(page, "cycles")), end);
   const saved = await page.evaluate(() => kelvorPage.run.runFile());
-  const shown = await page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
+  const shown = await shownDump(page);
   const dir = mkdtempSync(join(tmpdir(), "kelvor-run-"));
   const file = join(dir, "saved.kelvor-run");
   writeFileSync(file, saved);
@@ -163,7 +159,7 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   assert.equal(Number(await readout(page, "cycles")), end);
   assert.equal(await page.$eval("#pause", (e) => e.textContent), "Resume");
   assert.equal(await page.$eval("#target", (e) => e.value), "Zuppel was right!");
-  const reopened = await page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
+  const reopened = await shownDump(page);
   assert.equal(reopened, shown);
   // A file written by hand, with the model's constants changed, replays as kelvor-sim replays it.
   const byHand = "kelvor-run 1\nseed 77\ncycles 90\ntarget \"Hello, class.\"\nfood 300\ntank 500x300\n" +
@@ -172,7 +168,7 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   try {
     writeFileSync(join(handDir, "by-hand.kelvor-run"), byHand);
     assert.equal(await page.evaluate((t) => kelvorPage.openText(t, "by-hand.kelvor-run"), byHand), true);
-    const handShown = await page.evaluate(() => { const b = kelvorPage.run.dump(); let s = ""; for (const x of b) s += String.fromCharCode(x); return s; });
+    const handShown = await shownDump(page);
     assert.equal(handShown, lastCycle(sim("--replay", join(handDir, "by-hand.kelvor-run"), "--dump"), 90));
     assert.match(await page.evaluate(() => kelvorPage.run.runFile()), /\nmutation 0\.3\nsurvivors 9\n/);
   } finally {
@@ -182,6 +178,59 @@ await check("a run steered and saved in the page replays in kelvor-sim and in th
   assert.equal(await page.evaluate(() => kelvorPage.openText("kelvor-run 1\nseed x\n", "bad.kelvor-run")), false);
   assert.match(await page.$eval("#status", (e) => e.textContent), /bad\.kelvor-run: line 2/);
   assert.equal(Number(await readout(page, "cycles")), 90);
+});
+
+await check("selection switched off and on in the page is kept in the saved run, which replays exactly", async (page) => {
+  await page.goto(`${origin}/index.html?seed=31`);
+  await running(page);
+  await page.click("#pause");
+  const start = Number(await readout(page, "cycles"));
+  const steer = async (steps) => {
+    await page.focus("#tank");
+    for (let i = 0; i < steps; i++) await page.keyboard.press("s");
+  };
+  const checked = () => page.$eval("#selection", (e) => e.checked);
+  await steer(30);
+  // Off with its access key, on again with Space on the check box, off again with a click.
+  await pressAccessKey(page, "l");
+  assert.equal(await checked(), false, "Alt+L left selection on");
+  await steer(60);
+  await page.focus("#selection");
+  await page.keyboard.press("Space");
+  assert.equal(await checked(), true);
+  await steer(20);
+  await page.click("#selection");
+  await steer(10);
+  const end = start + 120;
+  assert.equal(Number(await readout(page, "cycles")), end);
+  const saved = await page.evaluate(() => kelvorPage.run.runFile());
+  const shown = await shownDump(page);
+  assert.match(saved, new RegExp(`\n${start + 31} selection off\n${start + 91} selection on\n${start + 111} selection off\n`));
+  const dir = mkdtempSync(join(tmpdir(), "kelvor-run-"));
+  try {
+    writeFileSync(join(dir, "saved.kelvor-run"), saved);
+    assert.equal(shown, lastCycle(sim("--replay", join(dir, "saved.kelvor-run"), "--dump"), end));
+    // The switches made the run: without them it replays to other critters.
+    writeFileSync(join(dir, "unswitched.kelvor-run"), saved.replace(/^\d+ selection (on|off)\n/gm, "").replace(/^end 3$/m, "end 0"));
+    assert.notEqual(shown, lastCycle(sim("--replay", join(dir, "unswitched.kelvor-run"), "--dump"), end));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  // Opened again, the run is where it was with selection off; a new run keeps it off from its
+  // first cycle.
+  await page.goto(`${origin}/index.html?seed=9`);
+  await running(page);
+  assert.equal(await checked(), true);
+  assert.equal(await page.evaluate((t) => kelvorPage.openText(t, "saved.kelvor-run"), saved), true);
+  assert.equal(await checked(), false);
+  assert.equal(await shownDump(page), shown);
+  await page.focus("#tank");
+  await page.keyboard.press("n");
+  await page.click("#seed", { clickCount: 3 });
+  await page.keyboard.type("5");
+  await page.click("#start-run");
+  assert.equal(await checked(), false);
+  assert.match(await page.evaluate(() => kelvorPage.run.runFile()), /\nseed 5\n(.*\n)*1 selection off\n/);
 });
 
 await check("once loaded, the page opens again and runs offline", async (page) => {
@@ -206,8 +255,7 @@ await check("a screenshot of the running page", async (page) => {
   await page.screenshot({ path: screenshotPath });
 });
 
-await browser.close();
+await chromium.close();
 server.close();
-rmSync(profile, { recursive: true, force: true });
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
