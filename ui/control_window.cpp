@@ -2,12 +2,17 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "labeled_edit.h"
 #include "model/fixed_format.h"
 #include "model/random.h"
 #include "replay_progress.h"
@@ -32,6 +37,36 @@ QString KeysOf(const QAction* Action) {
     return Action->shortcut().toString(QKeySequence::NativeText);
 }
 
+const QString kFollowZoomKey = QStringLiteral("controls/followLabelZoom");
+
+// The controls the window definition places: the window's own children and those of its
+// boxes. An edit's caption follows its edit by itself.
+std::vector<std::pair<QWidget*, QRect>> PlacedControls(QWidget& Window) {
+    std::vector<QLabel*> Captions;
+    for (const TLabeledEdit* Edit : Window.findChildren<TLabeledEdit*>()) {
+        Captions.push_back(Edit->editLabel());
+    }
+    std::vector<std::pair<QWidget*, QRect>> Placed;
+    for (QWidget* Control : Window.findChildren<QWidget*>()) {
+        QWidget* Parent = Control->parentWidget();
+        const bool InWindow = Parent == &Window || (qobject_cast<QGroupBox*>(Parent) != nullptr &&
+                                                    Parent->parentWidget() == &Window);
+        if (InWindow && !Control->isWindow() &&
+            std::find(Captions.begin(), Captions.end(), Control) == Captions.end()) {
+            Placed.emplace_back(Control, Control->geometry());
+        }
+    }
+    return Placed;
+}
+
+QRect ScaledRect(const QRect& Rect, double Scale) {
+    const auto Scaled = [Scale](int Pixels) {
+        return static_cast<int>(std::lround(Pixels * Scale));
+    };
+    return {QPoint(Scaled(Rect.left()), Scaled(Rect.top())),
+            QPoint(Scaled(Rect.right() + 1) - 1, Scaled(Rect.bottom() + 1) - 1)};
+}
+
 }  // namespace
 
 TControlWindow::TControlWindow(QWidget* parent)
@@ -39,8 +74,11 @@ TControlWindow::TControlWindow(QWidget* parent)
       Components(std::make_unique<Ui::TControlWindow>()),
       PauseAction(CommandAction(this, QKeySequence(Qt::Key_F5))),
       StepAction(CommandAction(this, QKeySequence(Qt::Key_F6))),
-      NewRunAction(CommandAction(this, QKeySequence(Qt::CTRL | Qt::Key_N))) {
+      NewRunAction(CommandAction(this, QKeySequence(Qt::CTRL | Qt::Key_N))),
+      FollowZoomAction(new QAction(this)) {
     Components->setupUi(this);
+    DesignGeometry = PlacedControls(*this);
+    DesignSize = size();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -66,6 +104,13 @@ TControlWindow::TControlWindow(QWidget* parent)
     connect(Components->stepButton, &QPushButton::clicked, StepAction, &QAction::trigger);
     connect(Components->newRunButton, &QPushButton::clicked, NewRunAction, &QAction::trigger);
     connect(NewRunAction, &QAction::triggered, this, &TControlWindow::startNewRun);
+    FollowZoomAction->setText(tr("Read-outs &Grow with Labels"));
+    FollowZoomAction->setCheckable(true);
+    FollowZoomAction->setChecked(QSettings().value(kFollowZoomKey, false).toBool());
+    connect(FollowZoomAction, &QAction::toggled, this, [this](bool On) {
+        QSettings().setValue(kFollowZoomKey, On);
+        ShowAtScale();
+    });
     ShowPaused(false);
 }
 
@@ -98,6 +143,46 @@ void TControlWindow::showCentred(const QWidget* Beside) {
         MoveClearOf(*this, *Beside);
     }
     show();
+}
+
+void TControlWindow::followLabelZoom(int Zoom) {
+    LabelZoom = Zoom;
+    ShowAtScale();
+}
+
+// As large as the screen's free area holds, frame and all.
+double TControlWindow::LargestScale() const {
+    const QScreen* Screen = screen();
+    if (Screen == nullptr) {
+        return 1;
+    }
+    // Before the window manager has framed the window, room for a title bar.
+    const QSize Frame = (frameGeometry().size() - size()).expandedTo(QSize(8, 32));
+    const QSize Room = Screen->availableGeometry().size() - Frame;
+    return std::max(1.0, std::min(static_cast<double>(Room.width()) / DesignSize.width(),
+                                  static_cast<double>(Room.height()) / DesignSize.height()));
+}
+
+void TControlWindow::ShowAtScale() {
+    const double Wanted =
+        FollowZoomAction->isChecked() ? std::min<double>(LabelZoom, LargestScale()) : 1.0;
+    if (Wanted == Scale) {
+        return;
+    }
+    Scale = Wanted;
+    const QSize Frame = frameGeometry().size() - size();
+    setFont(TahomaFont(static_cast<int>(std::lround(ControlFont().pixelSize() * Scale))));
+    for (const auto& [Control, Designed] : DesignGeometry) {
+        Control->setGeometry(ScaledRect(Designed, Scale));
+    }
+    setFixedSize(ScaledRect(QRect(QPoint(0, 0), DesignSize), Scale).size());
+    // Grown, it stays on the screen.
+    if (const QScreen* Screen = screen(); Screen != nullptr && isVisible()) {
+        const QRect Room = Screen->availableGeometry();
+        const QSize Outer = size() + Frame;
+        move(std::clamp(x(), Room.left(), std::max(Room.left(), Room.right() + 1 - Outer.width())),
+             std::clamp(y(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Outer.height())));
+    }
 }
 
 void TControlWindow::onTargetChanged() {

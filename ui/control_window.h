@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/simulation.h"
 
@@ -38,6 +40,11 @@ public:
     QAction* pauseAction() const { return PauseAction; }
     QAction* stepAction() const { return StepAction; }
     QAction* newRunAction() const { return NewRunAction; }
+    // "Read-outs grow with the labels", for a projector: checked, the window is drawn as much
+    // larger as the tank's label zoom, as far as the screen has room for it. The choice is
+    // kept for the next start; unchecked, as it starts, the window keeps its design size.
+    QAction* followZoomAction() const { return FollowZoomAction; }
+    double scale() const { return Scale; }
 
     // As the user would type or click them; nothing leaves a control as it is.
     void setTargetText(const std::optional<QString>& Text);
@@ -58,6 +65,8 @@ public slots:
     void startNewRun();
     // The read-outs after a cycle.
     void showCycle(const kelvor::TTickReport& Report);
+    // The tank's label zoom is now Zoom.
+    void followLabelZoom(int Zoom);
 
 protected:
     void changeEvent(QEvent* Event) override;
@@ -67,10 +76,18 @@ private:
     void ShowTitle();
     void ShowPaused(bool Paused);
     void ShowRunStarted();
+    double LargestScale() const;
+    void ShowAtScale();
 
     std::unique_ptr<Ui::TControlWindow> Components;
     TSimulationHost* Host = nullptr;
     QAction* PauseAction;
     QAction* StepAction;
     QAction* NewRunAction;
+    QAction* FollowZoomAction;
+    // Every control where the window definition puts it, and the window's size there.
+    std::vector<std::pair<QWidget*, QRect>> DesignGeometry;
+    QSize DesignSize;
+    int LabelZoom = 1;
+    double Scale = 1;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 TLabeledEdit::TLabeledEdit(QWidget* parent) : QLineEdit(parent), EditLabel(new QLabel(parent)) {
     EditLabel->setBuddy(this);
@@ -64,5 +65,7 @@ void TLabeledEdit::FitHeightToFont() {
 
 void TLabeledEdit::PlaceLabel() {
     const int Width = EditLabel->fontMetrics().horizontalAdvance(EditLabel->text()) + 2;
-    EditLabel->setGeometry(x(), y() - kLabelSpacing - kLabelHeight, Width, kLabelHeight);
+    // Taller where a larger font needs it.
+    const int Height = std::max(kLabelHeight, EditLabel->fontMetrics().height());
+    EditLabel->setGeometry(x(), y() - kLabelSpacing - Height, Width, Height);
 }

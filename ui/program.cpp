@@ -17,6 +17,9 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
       Chart(Recorder) {
     ControlWindow.attach(Host);
     TTankPanel& Tank = *TankWindow.tankPanel();
+    ControlWindow.followLabelZoom(Tank.zoom());
+    QObject::connect(&TankWindow, &TTankWindow::zoomChanged, &ControlWindow,
+                     &TControlWindow::followLabelZoom);
     Tank.setPopulation(Host.simulation().Pop());
     QObject::connect(&Host, &TSimulationHost::cycleRan, &Tank, [&Tank] { Tank.update(); });
     QObject::connect(&Host, &TSimulationHost::populationChanged, &Tank, [&Tank] { Tank.update(); });
@@ -81,6 +84,7 @@ QList<QAction*> TProgram::TankMenu() const {
         Zoom[0],
         Zoom[1],
         Zoom[2],
+        ControlWindow.followZoomAction(),
         nullptr,
         Help.howItWorksAction(),
         Help.aboutAction(),

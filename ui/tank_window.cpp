@@ -94,6 +94,7 @@ void TTankWindow::saveTankPictureAs() {
 void TTankWindow::setZoom(int Factor) {
     tankPanel()->setZoom(Factor);
     QSettings().setValue(QStringLiteral("tank/labelZoom"), tankPanel()->zoom());
+    emit zoomChanged(tankPanel()->zoom());
 }
 
 TTankWindow::~TTankWindow() = default;

@@ -50,6 +50,8 @@ public slots:
 signals:
     // A file was dropped on the tank, to be opened as a saved run.
     void runFileDropped(const QString& Path);
+    // The label zoom is now Factor.
+    void zoomChanged(int Factor);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

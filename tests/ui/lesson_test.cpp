@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,69 @@ TEST_F(Lesson, TheLabelZoomShowsTheTankLargerAndIsKept) {
     EXPECT_EQ(Panel.zoom(), 1);
     EXPECT_EQ(Panel.tank().Width(), Shown.width());
     EXPECT_EQ(QSettings().value("tank/labelZoom").toInt(), 1);
+}
+
+// Whether every read-out and caption shows its whole text, and every control lies inside the
+// window and the window inside the screen's free area.
+std::string Clipped(TControlWindow& Window) {
+    for (const TLabeledEdit* E : Window.findChildren<TLabeledEdit*>()) {
+        const QFontMetrics Caption(E->editLabel()->font());
+        if (E->editLabel()->width() < Caption.horizontalAdvance(E->editLabel()->text()) ||
+            E->editLabel()->height() < Caption.height())
+            return E->editLabel()->text().toStdString();
+        if (E->textArea().height() < E->fontMetrics().height() ||
+            E->textArea().width() < E->fontMetrics().horizontalAdvance(E->text()))
+            return E->objectName().toStdString();
+    }
+    // The design puts the boxes' top edge a pixel above the window, two when drawn twice as large.
+    for (const QWidget* W : Window.findChildren<QWidget*>()) {
+        if (!W->isWindow() && W->isVisibleTo(&Window) &&
+            !W->parentWidget()->rect().adjusted(0, -2, 0, 0).contains(W->geometry()))
+            return W->objectName().toStdString() + " outside";
+    }
+    if (!Window.screen()->availableGeometry().contains(Window.frameGeometry()))
+        return "window outside the screen";
+    return "";
+}
+
+TEST_F(Lesson, TheReadOutsGrowWithTheLabelsOnlyWhenAsked) {
+    Ticks(1);
+    Edit("cyclesEdit")->setText("1234567");
+    const QSize Designed = ControlWindow().size();
+    QAction* Follow = ControlWindow().followZoomAction();
+    ASSERT_FALSE(Follow->isChecked());
+    // As it starts, the zoom leaves the control window as it was designed.
+    TankWindow().setZoom(2);
+    EXPECT_EQ(ControlWindow().size(), Designed);
+    EXPECT_EQ(Edit("aveFitnessEdit")->font().pixelSize(), 10);
+    // Asked, it grows with the zoom, as far as the screen has room, and nothing is clipped.
+    Follow->trigger();
+    EXPECT_TRUE(QSettings().value("controls/followLabelZoom").toBool());
+    const double Room = ControlWindow().scale();
+    EXPECT_GT(Room, 1.5);
+    EXPECT_LE(Room, 2);
+    EXPECT_GT(Edit("aveFitnessEdit")->font().pixelSize(), 15);
+    EXPECT_GT(Edit("aveFitnessEdit")->width(), 55 * 3 / 2);
+    EXPECT_EQ(Clipped(ControlWindow()), "");
+    TankWindow().setZoom(4);
+    EXPECT_GE(ControlWindow().scale(), Room);
+    EXPECT_EQ(Clipped(ControlWindow()), "");
+    // The choice is kept: a program started next grows at once.
+    {
+        const std::unique_ptr<TProgram> Next = Start(7);
+        EXPECT_EQ(Next->ControlWindow.scale(),
+                  Next->TankWindow.tankPanel()->zoom() > 1 ? ControlWindow().scale() : 1.0);
+        EXPECT_TRUE(Next->ControlWindow.followZoomAction()->isChecked());
+    }
+    // Normal label size brings the design size back, and so does unchecking.
+    TankWindow().zoomActions()[2]->trigger();
+    EXPECT_EQ(ControlWindow().size(), Designed);
+    EXPECT_EQ(Edit("aveFitnessEdit")->font().pixelSize(), 10);
+    TankWindow().setZoom(3);
+    Follow->trigger();
+    EXPECT_EQ(ControlWindow().size(), Designed);
+    EXPECT_EQ(Clipped(ControlWindow()), "");
+    TankWindow().setZoom(1);
 }
 
 std::vector<std::tuple<std::string, double, double, int32_t>> CrittersOf(

@@ -42,6 +42,7 @@ TEST_F(TankMenu, ListsItsCommandsWithTheirShortcuts) {
                                                         {"&Larger Labels", "Ctrl++"},
                                                         {"S&maller Labels", "Ctrl+-"},
                                                         {"Normal Label Si&ze", "Ctrl+0"},
+                                                        {"Read-outs &Grow with Labels", ""},
                                                         {"--", ""},
                                                         {"How It &Works", "F1"},
                                                         {"&About Kelvor", ""}}));
