@@ -44,7 +44,7 @@ TChartWindow::TChartWindow(const THistoryRecorder& RunRecorder, QWidget* parent)
 
 void TChartWindow::showChart() {
     if (!Placed && Beside != nullptr) {
-        OpenBeside(*this, *Beside, kDefaultSize);
+        OpenBeside(*this, *Beside, kDefaultSize, Clear);
     }
     Placed = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);

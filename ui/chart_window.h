@@ -19,8 +19,12 @@ public:
 
     explicit TChartWindow(const THistoryRecorder& Recorder, QWidget* parent = nullptr);
 
-    // The window opens beside Keep, sized to the room the screen has there.
-    void openBeside(const QWidget& Keep) { Beside = &Keep; }
+    // The window opens beside Keep, sized to the room the screen has there, and clear of Avoid
+    // where the screen has room for that.
+    void openBeside(const QWidget& Keep, const QWidget* Avoid = nullptr) {
+        Beside = &Keep;
+        Clear = Avoid;
+    }
 
     // The tank menu's entry for showChart.
     QAction* showAction() const { return ShowAction; }
@@ -46,5 +50,6 @@ private:
     QAction* ShowAction;
     QString SaveFolder;
     const QWidget* Beside = nullptr;
+    const QWidget* Clear = nullptr;
     bool Placed = false;
 };

@@ -31,7 +31,7 @@ void THelpActions::showHelpPage() {
     if (Page == nullptr) {
         Page = new THelpPage(&Owner);
         if (Beside != nullptr) {
-            OpenBeside(*Page, *Beside, Page->size());
+            OpenBeside(*Page, *Beside, Page->size(), Clear);
         }
     }
     Present(*Page);
@@ -41,7 +41,7 @@ void THelpActions::showAboutBox() {
     if (Box == nullptr) {
         Box = new TAboutBox(&Owner);
         if (Beside != nullptr) {
-            OpenBeside(*Box, *Beside, Box->sizeHint());
+            OpenBeside(*Box, *Beside, Box->sizeHint(), Clear);
         }
     }
     Present(*Box);

@@ -18,8 +18,11 @@ public:
 
     QAction* howItWorksAction() const { return HowItWorks; }
     QAction* aboutAction() const { return About; }
-    // The help and the About box open beside Keep.
-    void openBeside(const QWidget& Keep) { Beside = &Keep; }
+    // The help and the About box open beside Keep, and clear of Avoid where there is room.
+    void openBeside(const QWidget& Keep, const QWidget* Avoid = nullptr) {
+        Beside = &Keep;
+        Clear = Avoid;
+    }
 
     THelpPage* helpPage() const { return Page; }
     TAboutBox* aboutBox() const { return Box; }
@@ -35,4 +38,5 @@ private:
     QPointer<THelpPage> Page;
     QPointer<TAboutBox> Box;
     const QWidget* Beside = nullptr;
+    const QWidget* Clear = nullptr;
 };

@@ -52,8 +52,8 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
                      &THistoryRecorder::restartTwin);
     QObject::connect(&Host, &TSimulationHost::twinCycle, &Recorder, &THistoryRecorder::recordTwin);
     QObject::connect(&TankWindow, &TTankWindow::runFileDropped, &Opener, &TRunOpener::openRunFile);
-    Chart.openBeside(ControlWindow);
-    Help.openBeside(ControlWindow);
+    Chart.openBeside(ControlWindow, &TankWindow);
+    Help.openBeside(ControlWindow, &TankWindow);
     Host.plantSeed();
     Recorder.recordCycle();
     Host.startClock();

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,24 @@ std::array<QRect, 4> Sides(const QRect& Available, const QRect& Keep) {
     };
 }
 
+// Clear of Avoid within Side: Side itself, or its parts beside Avoid.
+std::vector<QRect> ClearOf(const QRect& Side, const QRect& Avoid) {
+    if (Avoid.isEmpty() || !Side.intersects(Avoid)) {
+        return {Side};
+    }
+    std::vector<QRect> Parts;
+    for (const QRect& Part : Sides(Side, Avoid)) {
+        if (const QRect Clipped = Part & Side; !Clipped.isEmpty()) {
+            Parts.push_back(Clipped);
+        }
+    }
+    return Parts;
+}
+
+int64_t Area(const QSize& Size) {
+    return int64_t{Size.width()} * Size.height();
+}
+
 QSize FrameOf(const QWidget& Window) {
     return Window.frameGeometry().size() - Window.size();
 }
@@ -30,7 +50,24 @@ QRect AvailableFor(const QWidget& Keep) {
 
 }  // namespace
 
-QRect PlaceBeside(const QRect& Available, const QRect& Keep, const QSize& Wanted) {
+QRect PlaceBeside(const QRect& Available, const QRect& Keep, const QSize& Wanted,
+                  const QSize& Least, const QRect& Avoid) {
+    QRect BestClear;
+    for (const QRect& Side : Sides(Available, Keep)) {
+        for (const QRect& Part : ClearOf(Side, Avoid)) {
+            const QRect Placed(Part.topLeft(), Wanted.boundedTo(Part.size()));
+            if (Placed.size() == Wanted) {
+                return Placed;
+            }
+            const bool Holds = Placed.width() >= Least.width() && Placed.height() >= Least.height();
+            if (Holds && (BestClear.isEmpty() || Area(Placed.size()) > Area(BestClear.size()))) {
+                BestClear = Placed;
+            }
+        }
+    }
+    if (!BestClear.isEmpty()) {
+        return BestClear;
+    }
     QRect Best;
     for (const QRect& Side : Sides(Available, Keep)) {
         if (Side.isEmpty()) {
@@ -40,16 +77,20 @@ QRect PlaceBeside(const QRect& Available, const QRect& Keep, const QSize& Wanted
         if (Placed.size() == Wanted) {
             return Placed;
         }
-        if (Best.isEmpty() || Placed.width() * Placed.height() > Best.width() * Best.height()) {
+        if (Best.isEmpty() || Area(Placed.size()) > Area(Best.size())) {
             Best = Placed;
         }
     }
     return Best.isEmpty() ? QRect(Available.topLeft(), Wanted.boundedTo(Available.size())) : Best;
 }
 
-void OpenBeside(QWidget& Window, const QWidget& Keep, const QSize& Wanted) {
-    const QSize Frame = FrameOf(Window);
-    const QRect Placed = PlaceBeside(AvailableFor(Keep), Keep.frameGeometry(), Wanted + Frame);
+void OpenBeside(QWidget& Window, const QWidget& Keep, const QSize& Wanted, const QWidget* Avoid) {
+    // Until the window manager has framed Window, the control window's frame stands for its.
+    const QSize Frame = FrameOf(Window).expandedTo(FrameOf(Keep));
+    const QSize Least = Window.minimumSize().expandedTo(Wanted / 2) + Frame;
+    const QRect Placed =
+        PlaceBeside(AvailableFor(Keep), Keep.frameGeometry(), Wanted + Frame, Least,
+                    Avoid != nullptr && Avoid->isVisible() ? Avoid->frameGeometry() : QRect());
     Window.resize((Placed.size() - Frame).expandedTo(Window.minimumSize()));
     Window.move(Placed.topLeft());
 }
