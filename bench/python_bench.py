@@ -2,11 +2,13 @@
 """The Python module's costs beside kelvor-sim's, at the population ceiling.
 
     /usr/bin/python3 bench/python_bench.py [--build build/release] [--repetitions 5]
+    /usr/bin/python3 bench/python_bench.py --critters-only [--repetitions 20]
 
 - a cycle at the ceiling: kelvor.Simulation.step against kelvor-sim, each with no statistics
   row but at the start and the end; kelvor-sim's cost a cycle is the difference between a run
   of FAR and one of NEAR cycles, over FAR - NEAR, so that its start-up and growth cancel out;
-- critters() at the ceiling, the NumPy array of every critter;
+- critters() at the ceiling, the NumPy array of every critter (alone with --critters-only,
+  its fastest and median call, to compare two builds run in turn under the same load);
 - dump() and history(), for scale.
 
 Each figure is the fastest of the repetitions, since other work on a shared machine only
@@ -63,14 +65,41 @@ def fastest(repetitions, work):
     return best
 
 
+def median(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2]
+
+
+def critters_only(kelvor, repetitions):
+    sim = kelvor.Simulation(seed=1, food=CEILING_FOOD, every=10**12)
+    sim.step(NEAR)
+    times = []
+    for _ in range(repetitions):
+        started = time.perf_counter()
+        rows = sim.critters()
+        times.append(time.perf_counter() - started)
+        del rows
+    population = sim.population
+    print(f"critters() at {population:,} critters, {repetitions} calls on {len(os.sched_getaffinity(0))} "
+          f"cores, load average {os.getloadavg()[0]:.1f}: fastest {min(times) * 1e3:.1f} ms, "
+          f"median {median(times) * 1e3:.1f} ms ({min(times) * 1e9 / population:.1f} and "
+          f"{median(times) * 1e9 / population:.1f} ms a million)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--repetitions", type=int, default=5)
     parser.add_argument("--sim", help="the kelvor-sim to compare with (default: the build's)")
+    parser.add_argument("--critters-only", action="store_true",
+                        help="time critters() at the ceiling alone")
     options = parser.parse_args()
     sys.path.insert(0, os.path.join(options.build, "python"))
     import kelvor
+
+    if options.critters_only:
+        critters_only(kelvor, options.repetitions)
+        return
 
     program = options.sim or os.path.join(options.build, "cli", "kelvor-sim")
     reps = options.repetitions

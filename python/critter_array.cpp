@@ -1,11 +1,13 @@
 #include "critter_array.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <span>
-#include <thread>
 #include <vector>
+
+#include "model/workers.h"
 
 namespace kelvor::python {
 namespace {
@@ -66,40 +68,57 @@ void FillRow(std::byte* Row, const TCritter& C, const TRowLayout& L) {
     std::memset(Row + L.Genome + G.size(), 0, L.Size() - L.Genome - G.size());
 }
 
-// Fills the rows on several threads at a million critters: most of the time goes to the first
-// touch of the array's fresh pages, which the cores take side by side.
-void FillSideBySide(std::span<const TCritter> All, std::byte* Data, const TRowLayout& Layout) {
-    constexpr size_t kRowsEach = 64 * 1024;
-    const size_t Threads = std::clamp<size_t>(All.size() / kRowsEach, 1,
-                                              std::max(1u, std::thread::hardware_concurrency()));
-    const size_t Share = (All.size() + Threads - 1) / Threads;
-    const auto Fill = [&](size_t From) {
-        const size_t To = std::min(All.size(), From + Share);
-        for (size_t I = From; I < To; ++I) {
-            FillRow(Data + I * Layout.Size(), All[I], Layout);
-        }
-    };
-    std::vector<std::jthread> Helpers;
-    for (size_t T = 1; T < Threads; ++T) {
-        Helpers.emplace_back(Fill, T * Share);
+// At a million critters the work is memory's: reading each genome where it is shared (a cache
+// miss a critter, as often as not) and the first touch of the array's fresh pages. Both are
+// shared among the cores the process may use, in pieces of this many rows or more.
+constexpr size_t kRowsEach = 64 * 1024;
+
+// Genomes lie wherever they were made: asked for a few critters ahead, their bytes are in the
+// cache by the time the row needs them.
+void PrefetchGenome(std::span<const TCritter> All, size_t I, size_t End) {
+    constexpr size_t kAhead = 16;
+    if (I + kAhead < End) {
+        All[I + kAhead].Genome.Prefetch();
     }
-    Fill(0);
+}
+
+size_t LongestGenome(std::span<const TCritter> All, TWorkers& Workers) {
+    std::atomic<size_t> Longest = 1;  // NumPy has no zero-width bytes
+    Workers.ForEachPiece(All.size(), kRowsEach, [&](size_t Begin, size_t End) {
+        size_t Mine = 0;
+        for (size_t I = Begin; I < End; ++I) {
+            PrefetchGenome(All, I, End);
+            Mine = std::max(Mine, All[I].Genome.Length());
+        }
+        for (size_t Seen = Longest.load();
+             Mine > Seen && !Longest.compare_exchange_weak(Seen, Mine);) {
+        }
+    });
+    return Longest.load();
 }
 
 }  // namespace
 
 py::array CritterArray(const TPop& Pop) {
     const auto All = Pop.All();
-    size_t Longest = 1;  // NumPy has no zero-width bytes
-    for (const TCritter& C : All) {
-        Longest = std::max(Longest, C.Genome.Length());
+    TWorkers Workers(static_cast<unsigned>(
+        std::clamp<size_t>(All.size() / kRowsEach, 1, std::max(1u, UsableCores()))));
+    size_t Longest = 0;
+    {
+        py::gil_scoped_release Released;
+        Longest = LongestGenome(All, Workers);
     }
     const TRowLayout Layout{Longest};
     py::array Rows(RowType(Layout), std::vector<py::ssize_t>{static_cast<py::ssize_t>(All.size())});
     auto* Data = static_cast<std::byte*>(Rows.mutable_data());
     {
         py::gil_scoped_release Released;
-        FillSideBySide(All, Data, Layout);
+        Workers.ForEachPiece(All.size(), kRowsEach, [&](size_t Begin, size_t End) {
+            for (size_t I = Begin; I < End; ++I) {
+                PrefetchGenome(All, I, End);
+                FillRow(Data + I * Layout.Size(), All[I], Layout);
+            }
+        });
     }
     return Rows;
 }

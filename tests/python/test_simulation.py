@@ -115,13 +115,19 @@ def test_read_outs_follow_the_last_row():
     assert np.argmax(critters["fitness"]) == sim.best
 
 
-def test_critters_hold_what_the_dump_says():
-    sim = kelvor.Simulation(seed=9, target='say "hi"')
-    sim.step(180)
+# A few hundred critters, and about 190,000, which critters() fills in pieces side by side.
+@pytest.mark.parametrize("options, cycles", [
+    ({"seed": 9, "target": 'say "hi"'}, 180),
+    ({"seed": 4, "food": 200000}, 110),
+])
+def test_critters_hold_what_the_dump_says(options, cycles):
+    sim = kelvor.Simulation(**options)
+    sim.step(cycles)
     critters = sim.critters()
     dump = pd.read_csv(io.StringIO(sim.dump()), sep="\t", float_precision="round_trip",
                        dtype={"genome": str}, keep_default_na=False)
     assert len(critters) == len(dump) == sim.population
+    assert critters.dtype["genome"].itemsize == max(1, dump["genome"].str.len().max())
     assert [g.decode("latin-1") for g in critters["genome"]] == list(dump["genome"])
     for field in ["fitness", "energy", "age", "dx", "dy", "left", "top", "width", "height"]:
         assert np.array_equal(critters[field], dump[field].to_numpy()), field
