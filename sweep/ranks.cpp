@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
+
+#include "model/workers.h"
 
 namespace kelvor::sweep {
 namespace {
@@ -16,9 +17,11 @@ class TLoneRank : public TRanks {
 public:
     int Rank() const override { return 0; }
     int Size() const override { return 1; }
-    unsigned DefaultJobs() const override { return UsableCores(); }
+    // A launcher or a scheduler may have bound the process to some of the machine's cores.
+    unsigned DefaultJobs() const override { return std::max(1u, UsableCores()); }
     bool Agree(bool Ok) override { return Ok; }
     std::vector<unsigned> AllJobs(unsigned Jobs) override { return {Jobs}; }
+    std::string Share(const std::string& Bytes) override { return Bytes; }
     void Send(const std::string&) override {
         throw std::logic_error("a lone rank has no one to send to");
     }
@@ -29,16 +32,6 @@ public:
 };
 
 }  // namespace
-
-unsigned UsableCores() {
-    // A launcher or a scheduler may have bound the process to some of the machine's cores.
-    cpu_set_t Set;
-    CPU_ZERO(&Set);
-    if (sched_getaffinity(0, sizeof Set, &Set) == 0 && CPU_COUNT(&Set) > 0) {
-        return static_cast<unsigned>(CPU_COUNT(&Set));
-    }
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 std::vector<unsigned> ShareCores(const std::vector<cpu_set_t>& Masks) {
     std::vector<double> Shares(Masks.size(), 0.0);

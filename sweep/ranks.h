@@ -22,15 +22,14 @@ public:
     virtual bool Agree(bool Ok) = 0;
     // Every rank's Jobs, by rank, on every rank.
     virtual std::vector<unsigned> AllJobs(unsigned Jobs) = 0;
+    // Rank 0's Bytes, on every rank.
+    virtual std::string Share(const std::string& Bytes) = 0;
     // From a rank to rank 0, which receives them from each rank in the order they were sent.
     virtual void Send(const std::string& Bytes) = 0;
     virtual std::string Receive(int From) = 0;
     // Ends every rank at once with Status, for a failure that would leave the others waiting.
     [[noreturn]] virtual void Abort(int Status) = 0;
 };
-
-// The cores this process may run on.
-unsigned UsableCores();
 
 // The threads for each of the ranks on one machine, from the cores each may run on: a core
 // counts 1 / (the ranks that may use it) to each of them, so that ranks bound to cores of their

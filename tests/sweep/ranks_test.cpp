@@ -38,9 +38,5 @@ TEST(ShareCores, SplitsSharedCoresAndKeepsOwnOnes) {
     }
 }
 
-TEST(UsableCores, IsAtLeastOne) {
-    EXPECT_GE(UsableCores(), 1u);
-}
-
 }  // namespace
 }  // namespace kelvor::sweep
