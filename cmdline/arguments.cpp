@@ -59,6 +59,13 @@ std::optional<std::string_view> TArguments::OptionalValue(
     return std::nullopt;
 }
 
+std::vector<std::string_view> TArguments::Rest() {
+    std::vector<std::string_view> Operands(Args.begin() + static_cast<ptrdiff_t>(Following),
+                                           Args.end());
+    Following = Args.size();
+    return Operands;
+}
+
 bool IsWhole(std::string_view Text) {
     return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
 }

@@ -39,6 +39,9 @@ public:
     // takes it for one.
     std::optional<std::string_view> OptionalValue(
         const std::function<bool(std::string_view)>& IsValue);
+    // Every argument after the current option and its value, as operands: the last option
+    // takes the rest of the command line.
+    std::vector<std::string_view> Rest();
 
 private:
     const std::vector<std::string_view>& Args;

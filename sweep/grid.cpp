@@ -330,19 +330,7 @@ TGrid::TFields TGrid::Fields(size_t Condition) const {
 }
 
 void TGrid::TFields::Write(sim::TRecordWriter& Writer) const {
-    for (const TField& F : Values) {
-        switch (F.Kind) {
-            case TField::EKind::Whole:
-                Writer.Int(F.Whole);
-                break;
-            case TField::EKind::Real:
-                Writer.Real(F.Real);
-                break;
-            case TField::EKind::Text:
-                Writer.Text(F.Text);
-                break;
-        }
-    }
+    WriteTo(Writer);
 }
 
 }  // namespace kelvor::sweep

@@ -85,6 +85,23 @@ public:
     class TFields {
     public:
         void Write(sim::TRecordWriter& Writer) const;
+        // The same values to anything that takes Int, Real and Text as a record writer does.
+        template <typename TSink>
+        void WriteTo(TSink& Sink) const {
+            for (const TField& F : Values) {
+                switch (F.Kind) {
+                    case TField::EKind::Whole:
+                        Sink.Int(F.Whole);
+                        break;
+                    case TField::EKind::Real:
+                        Sink.Real(F.Real);
+                        break;
+                    case TField::EKind::Text:
+                        Sink.Text(F.Text);
+                        break;
+                }
+            }
+        }
 
     private:
         friend class TGrid;

@@ -17,6 +17,8 @@
 #include "output_files.h"
 #include "provenance.h"
 #include "ranks.h"
+#include "store.h"
+#include "store_merge.h"
 #include "sweep.h"
 #include "sweep_driver.h"
 #include "sweep_plan.h"
@@ -73,6 +75,7 @@ private:
 
 int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
     const bool Writer = Ranks.Rank() == 0;
+    const sweep::TSweep Layout(Plan);
     std::optional<TFiles> Files;
     if (Writer) {
         try {
@@ -81,7 +84,15 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
             Say(Error.what());
         }
     }
-    if (!Ranks.Agree(!Writer || Files.has_value())) {
+    std::optional<sweep::TStore> Store;
+    if (Writer && Files && !Plan.StoreFile.empty()) {
+        try {
+            Store.emplace(Plan.StoreFile, Layout);
+        } catch (const sweep::TStoreError& Error) {
+            Say(Error.what());
+        }
+    }
+    if (!Ranks.Agree(!Writer || (Files.has_value() && (Plan.StoreFile.empty() || Store)))) {
         return kUsageStatus;
     }
     const unsigned Jobs = Plan.Jobs.value_or(Ranks.DefaultJobs());
@@ -92,7 +103,6 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         Summary = std::make_unique<sim::TOutput>(
             Files->Summary(), "the summary " + sim::QuotedArgument(Plan.SummaryFile));
     }
-    const sweep::TSweep Layout(Plan);
     sweep::TSweepEnd End;
     try {
         if (Files && Files->Sidecar() != nullptr) {
@@ -105,7 +115,7 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         const bool Progress = Plan.Progress.value_or(isatty(fileno(stderr)) == 1);
         End = sweep::RunSweep(Layout, Ranks, Jobs,
                               {&Table, Summary.get(), Files ? Files->Plot() : nullptr,
-                               Progress && Writer ? stderr : nullptr});
+                               Progress && Writer ? stderr : nullptr, Store ? &*Store : nullptr});
         Table.Flush();
         if (Summary) {
             Summary->Flush();
@@ -120,6 +130,15 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         return kFailureStatus;
     }
     const bool Closed = !Files || Files->Close();
+    // A store that failed on the way is left as it was; the next attempt goes on from it.
+    if (Store && !End.StoreFailed) {
+        try {
+            Store->Finish();
+        } catch (const sweep::TStoreError& Error) {
+            Say(Error.what());
+            End.StoreFailed = true;
+        }
+    }
     if (End.Signal != 0) {
         // What was complete is written; the scheduler that sent the signal sees it in the
         // status, 128 + the signal, as the shell gives it.
@@ -133,7 +152,20 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         Say("the sweep was stopped on another rank");
         return kFailureStatus;
     }
-    return End.FailedRuns == 0 && Closed ? 0 : kFailureStatus;
+    return End.FailedRuns == 0 && Closed && !End.StoreFailed ? 0 : kFailureStatus;
+}
+
+int Merge(const sweep::TSweepPlan& Plan) {
+    try {
+        sweep::MergeStores(Plan.MergeInto, Plan.MergeParts, Plan);
+    } catch (const sim::TUsageError& Error) {
+        Say(Error.what());
+        return kUsageStatus;
+    } catch (const sweep::TStoreError& Error) {
+        Say(Error.what());
+        return kFailureStatus;
+    }
+    return 0;
 }
 
 int Run(const std::vector<std::string_view>& Args, sweep::TRanks& Ranks) {
@@ -164,6 +196,9 @@ int Run(const std::vector<std::string_view>& Args, sweep::TRanks& Ranks) {
         for (const std::string& Warning : Plan.Warnings) {
             Say("warning: " + Warning);
         }
+    }
+    if (!Plan.MergeInto.empty()) {
+        return Writer ? Merge(Plan) : 0;
     }
     return Sweep(Plan, Ranks);
 }

@@ -76,6 +76,18 @@ public:
         return All;
     }
 
+    std::string Share(const std::string& Bytes) override {
+        uint64_t Size = Bytes.size();
+        MPI_Bcast(&Size, 1, MPI_UINT64_T, 0, MPI_COMM_WORLD);
+        std::string Shared = Me == 0 ? Bytes : std::string(Size, '\0');
+        for (uint64_t Offset = 0; Offset < Size; Offset += kLargestPiece) {
+            MPI_Bcast(Shared.data() + Offset,
+                      static_cast<int>(std::min(kLargestPiece, Size - Offset)), MPI_BYTE, 0,
+                      MPI_COMM_WORLD);
+        }
+        return Shared;
+    }
+
     // Synchronous sends: one completes only once rank 0 takes it, so that a rank cannot run
     // ahead of the writer by more than its own runs in flight. The size goes first and may
     // wait long for the writer; the bytes follow at once, while both ends are at it.

@@ -11,16 +11,6 @@ std::string Json(std::string_view Bytes) {
     return sim::JsonString(Bytes);
 }
 
-void AppendCommand(std::string& Out, const TSweepPlan& Plan) {
-    Out += '[';
-    Out += Json("kelvor-sweep");
-    for (const std::string& Argument : Plan.Arguments) {
-        Out += ',';
-        Out += Json(Argument);
-    }
-    Out += ']';
-}
-
 void AppendMember(std::string& Out, std::string_view Name, std::string_view Value) {
     Out += ",\"";
     Out += Name;
@@ -58,7 +48,7 @@ std::string ProvenanceMembers(const TSweep& Sweep) {
     std::string Out = "\"version\":";
     Out += Json(KELVOR_VERSION);
     Out += ",\"command\":";
-    AppendCommand(Out, Plan);
+    Out += CommandJson(Plan);
     Out += ",\"seeds\":{\"first\":";
     Out += std::to_string(Plan.FirstSeed);
     AppendMember(Out, "count", std::to_string(Plan.Seeds));
@@ -67,6 +57,16 @@ std::string ProvenanceMembers(const TSweep& Sweep) {
     AppendMember(Out, "conditions", std::to_string(Sweep.Grid().Conditions()));
     AppendMember(Out, "runs", std::to_string(Sweep.Runs()));
     return Out;
+}
+
+std::string CommandJson(const TSweepPlan& Plan) {
+    std::string Out = "[";
+    Out += Json("kelvor-sweep");
+    for (const std::string& Argument : Plan.Arguments) {
+        Out += ',';
+        Out += Json(Argument);
+    }
+    return Out + ']';
 }
 
 std::string SidecarPath(const std::string& SummaryFile) {

@@ -13,6 +13,9 @@ namespace kelvor::sweep {
 // a csv summary gets it in a sidecar, so that the csv stays one plain table.
 std::string ProvenanceMembers(const TSweep& Sweep);
 
+// The whole command line as a JSON array of strings, the program's name first.
+std::string CommandJson(const TSweepPlan& Plan);
+
 // The sidecar of a csv summary: FILE.meta.json beside FILE.
 std::string SidecarPath(const std::string& SummaryFile);
 

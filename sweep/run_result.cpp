@@ -64,6 +64,23 @@ std::string Encode(const TRunResult& R) {
     W.Put(R.Summary.Births);
     W.Put(static_cast<uint64_t>(R.Curve.size()));
     W.Out.append(reinterpret_cast<const char*>(R.Curve.data()), R.Curve.size() * sizeof(double));
+    W.Put(static_cast<uint64_t>(R.Samples.size()));
+    for (const TRunSample& S : R.Samples) {
+        W.Put(S.Cycle);
+        W.Put(S.AveFitness);
+        W.Put(S.BestFitness);
+        W.Put(S.Population);
+        W.Put(S.TargetLength);
+        W.Put(S.Births);
+        W.Put(S.Food);
+        W.Put(std::string_view(S.BestGenome));
+        W.Put(static_cast<uint8_t>(S.Diversity.has_value()));
+        if (S.Diversity) {
+            W.Put(static_cast<uint64_t>(S.Diversity->DistinctGenomes));
+            W.Put(S.Diversity->GenomeEntropy);
+            W.Put(S.Diversity->MeanLength);
+        }
+    }
     return std::move(W.Out);
 }
 
@@ -90,6 +107,28 @@ TRunResult Decode(std::string_view Bytes) {
     R.Curve.resize(Points);
     for (double& Point : R.Curve) {
         Point = In.Get<double>();
+    }
+    const auto Samples = In.Get<uint64_t>();
+    if (Samples > Bytes.size()) {
+        throw std::runtime_error("a run's result arrived cut short");
+    }
+    R.Samples.resize(Samples);
+    for (TRunSample& S : R.Samples) {
+        S.Cycle = In.Get<int64_t>();
+        S.AveFitness = In.Get<double>();
+        S.BestFitness = In.Get<double>();
+        S.Population = In.Get<int64_t>();
+        S.TargetLength = In.Get<int64_t>();
+        S.Births = In.Get<int64_t>();
+        S.Food = In.Get<int32_t>();
+        S.BestGenome = In.Text();
+        if (In.Get<uint8_t>() != 0) {
+            TDiversity D;
+            D.DistinctGenomes = static_cast<size_t>(In.Get<uint64_t>());
+            D.GenomeEntropy = In.Get<double>();
+            D.MeanLength = In.Get<double>();
+            S.Diversity = D;
+        }
     }
     if (!In.AtEnd()) {
         throw std::runtime_error("a run's result arrived with bytes to spare");

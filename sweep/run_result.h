@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/run_sample.h"
+
 namespace kelvor::sweep {
 
 // How a run of a sweep ended, as its summary gives it.
@@ -31,6 +33,9 @@ struct TRunResult {
     std::string Failure;
     TRunSummary Summary;
     std::vector<double> Curve;  // the average fitness at the chart's cycles, as far as it ran
+    // Its table rows' statistics, kept for a store, which holds them as values; without a
+    // store, none.
+    std::vector<TRunSample> Samples;
 };
 
 // A result as bytes to send to another process, and back. Decode throws std::runtime_error

@@ -9,6 +9,13 @@
 
 namespace kelvor::sweep {
 
+// The first run of the Part-th of Shards blocks of consecutive runs, as even as whole runs make
+// them (Part from 0; Part = Shards is the end).
+inline uint64_t ShardStart(uint64_t Runs, uint64_t Shards, uint64_t Part) {
+    // Runs * Part / Shards, which the product itself could overflow.
+    return Runs / Shards * Part + Runs % Shards * Part / Shards;
+}
+
 // A sweep laid out: its runs in order, each condition of the grid once per seed with the seeds
 // inside the conditions, numbered from 1 in the outputs and indexed from 0 here.
 class TSweep {
@@ -41,10 +48,7 @@ public:
 
 private:
     uint64_t ShardStart(uint64_t Part) const {
-        // Runs * Part / Shards, which the product itself could overflow.
-        const uint64_t Whole = Runs() / Settings.Shards;
-        const uint64_t Rest = Runs() % Settings.Shards;
-        return Whole * Part + Rest * Part / Settings.Shards;
+        return sweep::ShardStart(Runs(), Settings.Shards, Part);
     }
 
     TSweepPlan Settings;

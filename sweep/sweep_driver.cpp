@@ -21,14 +21,30 @@ namespace {
 // the others.
 constexpr size_t kAheadPerJob = 2;
 
+// The runs to make, ToRun, are shared out among the ranks by their place in that list.
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
-                              unsigned Jobs) {
-    const uint64_t First = Sweep.FirstRun();
+                              unsigned Jobs, const TRunList& ToRun) {
     return TOrderedPool<TRunResult>(
-        Shares.RunsOf(Rank, Sweep.ShardRuns()), Jobs, kAheadPerJob * Jobs,
-        [&Sweep, &Shares, Rank, First](size_t Item, std::stop_token Stop) {
-            return RunOne(Sweep, First + Shares.RunOf(Rank, Item), Stop);
+        Shares.RunsOf(Rank, ToRun.Size()), Jobs, kAheadPerJob * Jobs,
+        [&Sweep, &Shares, &ToRun, Rank](size_t Item, std::stop_token Stop) {
+            return RunOne(Sweep, ToRun.At(Shares.RunOf(Rank, Item)), Stop);
         });
+}
+
+// Saves a run made, unless the store has failed before; says so on the first failure.
+void Keep(TStore* Store, const TRunResult& Result, TSweepEnd& End) {
+    if (Store == nullptr || End.StoreFailed || Result.Outcome != ERunOutcome::Done) {
+        return;
+    }
+    try {
+        Store->Save(Result);
+    } catch (const TStoreError& Error) {
+        End.StoreFailed = true;
+        std::fprintf(stderr,
+                     "kelvor-sweep: %s; run %llu and those after it go on without the store, "
+                     "which keeps the runs it had\n",
+                     Error.what(), static_cast<unsigned long long>(Result.Run + 1));
+    }
 }
 
 void Report(const TSweep& Sweep, const TRunResult& Result) {
@@ -48,7 +64,7 @@ void WritePlot(std::FILE* Plot, const std::string& Svg) {
 
 // Rank 0: every result in the sweep's order, written as it comes.
 TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
-                  const TSweepOutputs& Out) {
+                  const TRunList& ToRun, const TSweepOutputs& Out) {
     sim::TOutput& Table = *Out.Table;
     sim::TRecordWriter(Table, Sweep.Plan().Format, "statistics", Sweep.TableColumns()).Header();
     std::optional<TSummaryWriter> Summary;
@@ -69,12 +85,19 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         Progress.emplace(Out.Progress, Sweep.ShardRuns());
         Progress->Done(0);
     }
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs);
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs, ToRun);
     TSweepEnd End;
-    // Runs are counted within the shard, where the ranks share them out.
+    uint64_t Made = 0;  // of ToRun
+    // Runs are counted within the shard.
     for (uint64_t Run = 0; Run < Sweep.ShardRuns(); ++Run) {
-        const int From = Shares.Owner(Run);
-        const TRunResult Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
+        TRunResult Result;
+        if (Made < ToRun.Size() && ToRun.At(Made) == Sweep.FirstRun() + Run) {
+            const int From = Shares.Owner(Made++);
+            Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
+            Keep(Out.Store, Result, End);
+        } else {
+            Result = Out.Store->Load(Sweep.FirstRun() + Run);
+        }
         if (Result.Outcome == ERunOutcome::Interrupted) {
             End.Interrupted = true;
             End.Signal = sim::StopSignal();
@@ -116,8 +139,9 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
 }
 
 // Every other rank: its results to rank 0, in order, up to the first interrupted one.
-TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs) {
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs);
+TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
+                     const TRunList& ToRun) {
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs, ToRun);
     while (const std::optional<TRunResult> Result = Mine.Next()) {
         Ranks.Send(Encode(*Result));
         if (Result->Outcome == ERunOutcome::Interrupted) {
@@ -132,8 +156,16 @@ TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Share
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
                    const TSweepOutputs& Outputs) {
     const TRunShares Shares(Ranks.AllJobs(Jobs));
-    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, Outputs)
-                             : Contribute(Sweep, Ranks, Shares, Jobs);
+    TRunList ToRun = TRunList::Block(Sweep.FirstRun(), Sweep.ShardRuns());
+    if (!Sweep.Plan().StoreFile.empty()) {
+        // Only rank 0 has the store; every rank reads the same command line, so all know
+        // that it has one.
+        const bool Writer = Ranks.Rank() == 0;
+        ToRun = TRunList::Decode(Ranks.Share(
+            Writer ? Outputs.Store->Missing(Sweep.FirstRun(), Sweep.ShardRuns()).Encode() : ""));
+    }
+    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, ToRun, Outputs)
+                             : Contribute(Sweep, Ranks, Shares, Jobs, ToRun);
 }
 
 }  // namespace kelvor::sweep

@@ -6,6 +6,7 @@
 
 #include "output/text_output.h"
 #include "ranks.h"
+#include "store.h"
 #include "sweep.h"
 
 namespace kelvor::sweep {
@@ -17,6 +18,7 @@ struct TSweepOutputs {
     sim::TOutput* Summary = nullptr;
     std::FILE* Plot = nullptr;
     std::FILE* Progress = nullptr;  // where to show the runs done, if anywhere
+    TStore* Store = nullptr;        // with --store, on rank 0
 };
 
 // The sweep's end, for the exit status.
@@ -25,6 +27,7 @@ struct TSweepEnd {
     int FailedRuns = 0;
     bool Interrupted = false;  // a stop request, here or on another rank, ended it early
     int Signal = 0;            // the signal that asked this process to stop, or 0
+    bool StoreFailed = false;  // a run could not be saved, and the store took no more
 };
 
 // Runs this rank's share of the sweep on Jobs threads (see TRunShares: the ranks share the
@@ -32,7 +35,10 @@ struct TSweepEnd {
 // and writes the table's rows as they come, a line on stderr for a run that failed, and at the end
 // the summary and the chart; the others send it their results. A stop request begins no more
 // runs: those under way are finished, and the summary and the chart describe the runs ended
-// before the first that was not. Throws sim::TWriteError when an output cannot be written.
+// before the first that was not. With a store, the runs it holds are read from it, not made
+// again, and each run made is saved in it before its rows are written; a run that cannot be
+// saved is said on stderr, and the sweep goes on without the store (which keeps what it had).
+// Throws sim::TWriteError when an output cannot be written.
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs);
 
 }  // namespace kelvor::sweep

@@ -192,6 +192,12 @@ sim::TOptionTable MakeSweepOptionTable() {
                  "cycle, 8 bytes a run); at most " +
                  std::to_string(kMostPlotted) + " conditions",
          .Hint = {.Kind = EKind::Files, .Extensions = "svg"}},
+        {.Name = "--store",
+         .Value = "FILE.sqlite",
+         .Help = "keep every finished run in FILE, an SQLite database, as it ends; the same "
+                 "command with the same FILE makes only the runs it lacks, and writes what "
+                 "a sweep never stopped writes",
+         .Hint = {.Kind = EKind::Files, .Extensions = "sqlite|db"}},
     };
     Written.Options.push_back(
         {.Name = "--progress",
@@ -199,18 +205,28 @@ sim::TOptionTable MakeSweepOptionTable() {
                  "refreshing line of standard error (the default when it is a terminal)"});
     Written.Options.push_back(
         {.Name = "--no-progress", .Help = "show no progress, even on a terminal"});
+    sim::TOptionGroup Merging{.Title = "Shards"};
+    Merging.Options = {
+        {.Name = "--merge",
+         .Value = "OUT.sqlite",
+         .Help = "merge the stores of all the shards of a sweep, the files after it, into a new "
+                 "store OUT, which then serves the whole sweep's command as its --store; "
+                 "it takes no other option",
+         .Hint = {.Kind = EKind::Files, .Extensions = "sqlite|db"}},
+    };
     sim::TOptionGroup Information{.Title = "Information"};
     Information.Options = {
         {.Name = "--help", .Short = "-h", .Help = "show this help and exit"},
         {.Name = "--version", .Help = "show the version and exit"},
     };
     return {.Program = "kelvor-sweep",
-            .Usages = {"[OPTION]..."},
+            .Usages = {"[OPTION]...", "--merge OUT.sqlite PART.sqlite..."},
             .Summary =
                 "Run the Kelvor simulation many times, seeds crossed with varied "
                 "parameters, on every core (and under mpirun on every machine), and "
                 "write one table of every run's statistics.",
-            .Groups = {std::move(Runs), std::move(Run), std::move(Written), std::move(Information)},
+            .Groups = {std::move(Runs), std::move(Run), std::move(Written), std::move(Merging),
+                       std::move(Information)},
             .Closing =
                 "Every option also takes the form --name=value. Bad arguments print one "
                 "line \"kelvor-sweep: ...\" to standard error and exit with status 2."};
@@ -295,6 +311,22 @@ TSweepPlan ParseSweepCommandLine(const std::vector<std::string_view>& Arguments)
         } else if (Name == "--summary") {
             Plan.SummaryFile = std::string(Args.Value());
             Plan.SummaryFormat = SummaryFormat(Plan.SummaryFile);
+        } else if (Name == "--store") {
+            Plan.StoreFile = std::string(Args.Value());
+            if (Plan.StoreFile.empty()) {
+                throw TUsageError("--store needs a file name");
+            }
+        } else if (Name == "--merge") {
+            Plan.MergeInto = std::string(Args.Value());
+            if (Plan.MergeInto.empty()) {
+                throw TUsageError("--merge needs a file name");
+            }
+            if (Given.size() > 1) {
+                throw TUsageError("--merge comes first, and with no other option");
+            }
+            for (const std::string_view Part : Args.Rest()) {
+                Plan.MergeParts.emplace_back(Part);
+            }
         } else if (Name == "--plot") {
             Plan.PlotFile = std::string(Args.Value());
             if (Plan.PlotFile.empty()) {

@@ -26,6 +26,10 @@ struct TSweepPlan {
     std::string SummaryFile;  // none when empty
     sim::EDialect SummaryFormat = sim::EDialect::Csv;
     std::string PlotFile;   // none when empty
+    std::string StoreFile;  // none when empty
+    // --merge OUT PART...: the stores of a sweep's shards into one store; no sweep runs.
+    std::string MergeInto;
+    std::vector<std::string> MergeParts;
     bool Measures = false;  // the genomes' diversity in every row of the table
     // --progress, --no-progress; neither: shown when standard error is a terminal.
     std::optional<bool> Progress;

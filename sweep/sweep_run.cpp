@@ -13,6 +13,14 @@
 namespace kelvor::sweep {
 namespace {
 
+void WriteRow(sim::TRecordWriter& Writer, const TSweep& Sweep, uint64_t Run,
+              const TGrid::TFields& Fields, const TRunSample& Sample) {
+    Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
+    Fields.Write(Writer);
+    sim::WriteStatsFields(Writer, Sample);
+    Writer.End();
+}
+
 class TSweepWatcher : public sim::TRunWatcher {
 public:
     TSweepWatcher(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop,
@@ -23,7 +31,8 @@ public:
           Cycles(Sweep.Cycles(Condition)),
           Fields(Sweep.Grid().Fields(Condition)),
           Until(Sweep.Plan().Until),
-          Charting(!Sweep.Plan().PlotFile.empty()),
+          Charting(!Sweep.Plan().PlotFile.empty() || !Sweep.Plan().StoreFile.empty()),
+          Storing(!Sweep.Plan().StoreFile.empty()),
           Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns()),
           Stop(Stop),
           Result(Result) {}
@@ -48,10 +57,11 @@ public:
 
 private:
     void Row(const TSimulation& Sim) {
-        Writer.Begin().Int(static_cast<int64_t>(Run + 1)).Int(Sweep.Seed(Run));
-        Fields.Write(Writer);
-        sim::WriteStatsFields(Writer, SampleOf(Sim, Sweep.Plan().Measures));
-        Writer.End();
+        TRunSample Sample = SampleOf(Sim, Sweep.Plan().Measures);
+        WriteRow(Writer, Sweep, Run, Fields, Sample);
+        if (Storing) {
+            Result.Samples.push_back(std::move(Sample));
+        }
     }
 
     const TSweep& Sweep;
@@ -60,7 +70,8 @@ private:
     int64_t Cycles;  // the condition's
     TGrid::TFields Fields;
     const std::optional<TUntil>& Until;
-    bool Charting;
+    bool Charting;  // a store keeps the chart's points, for a --plot of the sweep it resumes
+    bool Storing;
     sim::TOutput Rows;
     sim::TRecordWriter Writer;
     const std::stop_token& Stop;
@@ -70,20 +81,30 @@ private:
 
 }  // namespace
 
+std::string TableRows(const TSweep& Sweep, uint64_t Run, const std::vector<TRunSample>& Samples) {
+    sim::TOutput Rows;
+    sim::TRecordWriter Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns());
+    const TGrid::TFields Fields = Sweep.Grid().Fields(Sweep.Condition(Run));
+    for (const TRunSample& Sample : Samples) {
+        WriteRow(Writer, Sweep, Run, Fields, Sample);
+    }
+    return Rows.TakeText();
+}
+
 TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop) {
     TRunResult Result;
     Result.Run = Run;
     // Looked at once, before the run begins: a run begun is finished, so that a stopped sweep
     // still writes every run it had under way.
     if (sim::StopRequested() || Stop.stop_requested()) {
-        return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};
+        return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}, {}};
     }
     try {
         sim::TRun Simulation(Sweep.Grid().Options(Sweep.Condition(Run)), Sweep.Seed(Run),
                              {.Threads = 1, .TrackAncestry = false, .StopsOnRequest = false});
         TSweepWatcher Watcher(Sweep, Run, Stop, Result);
         if (Simulation.Go(Watcher) == sim::ERunEnd::Interrupted || Watcher.WasAbandoned()) {
-            return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}};
+            return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}, {}};
         }
         Result.Rows = Watcher.TakeRows();
         const TRunSample End = SampleOf(Simulation.Simulation());
@@ -93,9 +114,9 @@ TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop
         Result.Summary.Population = End.Population;
         Result.Summary.Births = End.Births;
     } catch (const std::bad_alloc&) {
-        return {Run, ERunOutcome::Failed, {}, "out of memory", {}, {}};
+        return {Run, ERunOutcome::Failed, {}, "out of memory", {}, {}, {}};
     } catch (const std::exception& Error) {
-        return {Run, ERunOutcome::Failed, {}, Error.what(), {}, {}};
+        return {Run, ERunOutcome::Failed, {}, Error.what(), {}, {}, {}};
     }
     return Result;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <stop_token>
+#include <string>
+#include <vector>
 
 #include "run_result.h"
 #include "sweep.h"
@@ -15,6 +17,10 @@ namespace kelvor::sweep {
 // where --until is met. An error in the run makes a Failed result. A stop request of the
 // process's (see stop_signal.h) made before the run begins makes an Interrupted one, and a run
 // begun goes on to its end; Stop, the pool's, abandons it at once (Interrupted too).
+// With a store, the result keeps its rows' statistics and the chart's points too.
 TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop = {});
+
+// A run's records of the table from its rows' statistics: the bytes RunOne gave it.
+std::string TableRows(const TSweep& Sweep, uint64_t Run, const std::vector<TRunSample>& Samples);
 
 }  // namespace kelvor::sweep

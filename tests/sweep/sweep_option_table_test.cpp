@@ -68,6 +68,8 @@ TEST(SweepOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
               return P.SummaryFile == "s.jsonl" && P.SummaryFormat == sim::EDialect::Jsonl;
           }}},
         {"--plot", {"c.svg", [](const TSweepPlan& P) { return P.PlotFile == "c.svg"; }}},
+        {"--store", {"s.sqlite", [](const TSweepPlan& P) { return P.StoreFile == "s.sqlite"; }}},
+        {"--merge", {"m.sqlite", [](const TSweepPlan& P) { return P.MergeInto == "m.sqlite"; }}},
         {"--help", {"", [](const TSweepPlan& P) { return P.Help; }}},
         {"--version", {"", [](const TSweepPlan& P) { return P.Version; }}},
     };

@@ -134,9 +134,23 @@ TEST(RunOne, AStopRequestInterruptsTheRun) {
     EXPECT_TRUE(Result.Rows.empty());
 }
 
+TEST(RunOne, ForAStoreKeepsTheStatisticsItsRowsAreWrittenAgainFrom) {
+    for (const char* Format : {"csv", "jsonl"}) {
+        const TSweep S =
+            Sweep({"--runs", "2", "--cycles", "300", "--every", "40", "--measures", "--target",
+                   "H\xe9, \"you\"", "--format", Format, "--store", "x.sqlite"});
+        const TRunResult Result = RunOne(S, 1);
+        EXPECT_EQ(Result.Samples.size(), Lines(Result.Rows).size()) << Format;
+        EXPECT_EQ(TableRows(S, 1, Result.Samples), Result.Rows) << Format;
+        EXPECT_FALSE(Result.Curve.empty()) << "a store keeps the chart's points for a later --plot";
+    }
+    EXPECT_TRUE(RunOne(Sweep({"--runs", "1", "--cycles", "30"}), 0).Samples.empty())
+        << "without a store, nothing is kept twice";
+}
+
 TEST(RunResult, TravelsAsBytesAndBack) {
     const TSweep S = Sweep({"--runs", "2", "--cycles", "300", "--every", "7", "--plot", "x.svg",
-                            "--until", "avg>=1.5"});
+                            "--until", "avg>=1.5", "--measures", "--store", "x.sqlite"});
     TRunResult Sent = RunOne(S, 1);
     Sent.Failure = std::string("with a \0 inside", 15);
     const std::string Bytes = Encode(Sent);
@@ -151,6 +165,8 @@ TEST(RunResult, TravelsAsBytesAndBack) {
     EXPECT_EQ(Got.Summary.Births, Sent.Summary.Births);
     EXPECT_EQ(Got.Curve, Sent.Curve);
     EXPECT_FALSE(Got.Curve.empty());
+    ASSERT_FALSE(Sent.Samples.empty());
+    EXPECT_EQ(TableRows(S, 1, Got.Samples), Sent.Rows);
     for (const size_t Cut : {size_t{0}, size_t{5}, Bytes.size() / 2, Bytes.size() - 1}) {
         EXPECT_THROW(Decode(std::string_view(Bytes).substr(0, Cut)), std::runtime_error) << Cut;
     }

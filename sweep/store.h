@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "run_list.h"
+#include "run_result.h"
+#include "sqlite_db.h"
+#include "sweep.h"
+
+namespace kelvor::sweep {
+
+// A sweep's results in an SQLite file (--store), so that a sweep stopped on the way, by a
+// signal or a machine's end, goes on where it was. It holds where the sweep came from, its
+// conditions, and each finished run whole, its rows and its summary, each run in one
+// transaction of its own; WAL journalling lets others read it while the sweep writes. Its
+// tables are described in docs/sweep-store.md.
+class TStore {
+public:
+    // The file's application id: what says that an SQLite file is a sweep's store.
+    static constexpr int32_t kApplicationId = 0x4b4c5657;  // "KLVW"
+    static constexpr int32_t kSchemaVersion = 1;
+
+    // Opens Path as the store of Sweep, making it when the file is missing or empty, and
+    // begins this attempt at the sweep. Throws TStoreError when the file is no store, or the
+    // store of another sweep (naming the first difference), or cannot be read or written.
+    TStore(const std::string& Path, const TSweep& Sweep);
+
+    // Of the runs First .. First + Count - 1, those the store lacks, in order.
+    TRunList Missing(uint64_t First, uint64_t Count);
+    // A run the store holds, as it was when it was made, its table rows written again from
+    // their statistics in this sweep's format.
+    TRunResult Load(uint64_t Run);
+    // A finished run, its rows and its summary in one transaction: the store has all of it or,
+    // when this throws TStoreError, none.
+    void Save(const TRunResult& Result);
+    // The attempt's end: its time, and the runs it added.
+    void Finish();
+
+private:
+    void Create();
+    void CheckIsSweep();
+    void BeginAttempt();
+
+    const TSweep& Sweep;
+    TDatabase Db;
+    int64_t Attempt = 0;
+    int64_t Made = 0;
+};
+
+// Latin-1 bytes (the program's text) as UTF-8, which SQLite and its readers take text as.
+std::string Latin1ToUtf8(std::string_view Latin1);
+
+// The time now, in UTC, as ISO 8601: 2026-12-26T00:41:07Z.
+std::string UtcNow();
+
+// This machine's name.
+std::string HostName();
+
+}  // namespace kelvor::sweep
