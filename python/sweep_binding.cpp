@@ -5,6 +5,7 @@
 #include <csignal>
 #include <exception>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "in_slices.h"
 #include "output/text_output.h"
 #include "sweep/ranks.h"
+#include "sweep/store.h"
 #include "sweep/sweep.h"
 #include "sweep/sweep_driver.h"
 #include "sweep/sweep_plan.h"
@@ -24,6 +26,7 @@ struct TSweepTexts {
     std::vector<std::string> Columns;
     std::string Table;    // jsonl, one statistics record a line
     std::string Summary;  // jsonl, empty unless asked for
+    bool StoreFailed = false;
 };
 
 // Runs the sweep on its own threads while this one waits with the GIL released, looking for
@@ -58,13 +61,22 @@ TSweepTexts Sweep(const std::vector<std::string>& Arguments, bool WithSummary) {
     const sweep::TSweep Laid(std::move(Plan));
     sim::TOutput Table;
     sim::TOutput Summary;
-    const sweep::TSweepEnd End =
-        RunStoppably(Laid, Jobs, {&Table, WithSummary ? &Summary : nullptr, nullptr});
+    std::optional<sweep::TStore> Store;
+    if (!Laid.Plan().StoreFile.empty()) {
+        Store.emplace(Laid.Plan().StoreFile, Laid);
+    }
+    const sweep::TSweepEnd End = RunStoppably(Laid, Jobs,
+                                              {.Table = &Table,
+                                               .Summary = WithSummary ? &Summary : nullptr,
+                                               .Store = Store ? &*Store : nullptr});
+    if (Store && !End.StoreFailed) {
+        Store->Finish();
+    }
     if (End.FailedRuns > 0) {
         throw std::runtime_error(std::to_string(End.FailedRuns) +
                                  " runs of the sweep failed; what they said is on stderr");
     }
-    return {Laid.TableColumns(), Table.TakeText(), Summary.TakeText()};
+    return {Laid.TableColumns(), Table.TakeText(), Summary.TakeText(), End.StoreFailed};
 }
 
 }  // namespace
@@ -75,12 +87,13 @@ void BindSweep(py::module_& Module) {
         "_sweep",
         [](const std::vector<std::string>& Arguments, bool WithSummary) {
             const TSweepTexts Texts = Sweep(Arguments, WithSummary);
-            return py::make_tuple(Texts.Columns, py::bytes(Texts.Table), py::bytes(Texts.Summary));
+            return py::make_tuple(Texts.Columns, py::bytes(Texts.Table), py::bytes(Texts.Summary),
+                                  Texts.StoreFailed);
         },
         "arguments"_a, "summary"_a,
         R"(Runs kelvor-sweep's command line (without the program's name) in this process:
-the table's columns, the table and the summary as jsonl bytes. kelvor.sweep() is
-the way to call it.)");
+the table's columns, the table and the summary as jsonl bytes, and whether a
+--store failed on the way. kelvor.sweep() is the way to call it.)");
 }
 
 }  // namespace kelvor::python

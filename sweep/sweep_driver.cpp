@@ -10,6 +10,7 @@
 #include "output/record_writer.h"
 #include "progress_line.h"
 #include "run_shares.h"
+#include "store_saver.h"
 #include "summary.h"
 #include "sweep_chart.h"
 #include "sweep_run.h"
@@ -20,6 +21,8 @@ namespace {
 // Results a thread may have done ahead of the writer, so that one slow run does not stall
 // the others.
 constexpr size_t kAheadPerJob = 2;
+// Runs made that may wait to be saved in the store while the disk is slow.
+constexpr size_t kSavedBehind = 256;
 
 // The runs to make, ToRun, are shared out among the ranks by their place in that list.
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
@@ -29,22 +32,6 @@ TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int
         [&Sweep, &Shares, &ToRun, Rank](size_t Item, std::stop_token Stop) {
             return RunOne(Sweep, ToRun.At(Shares.RunOf(Rank, Item)), Stop);
         });
-}
-
-// Saves a run made, unless the store has failed before; says so on the first failure.
-void Keep(TStore* Store, const TRunResult& Result, TSweepEnd& End) {
-    if (Store == nullptr || End.StoreFailed || Result.Outcome != ERunOutcome::Done) {
-        return;
-    }
-    try {
-        Store->Save(Result);
-    } catch (const TStoreError& Error) {
-        End.StoreFailed = true;
-        std::fprintf(stderr,
-                     "kelvor-sweep: %s; run %llu and those after it go on without the store, "
-                     "which keeps the runs it had\n",
-                     Error.what(), static_cast<unsigned long long>(Result.Run + 1));
-    }
 }
 
 void Report(const TSweep& Sweep, const TRunResult& Result) {
@@ -88,13 +75,18 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
     TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs, ToRun);
     TSweepEnd End;
     uint64_t Made = 0;  // of ToRun
+    std::optional<TStoreSaver> Saver;
+    if (Out.Store != nullptr) {
+        Saver.emplace(*Out.Store, kSavedBehind);
+    }
     // Runs are counted within the shard.
     for (uint64_t Run = 0; Run < Sweep.ShardRuns(); ++Run) {
         TRunResult Result;
+        bool Fresh = false;  // made now, to be saved
         if (Made < ToRun.Size() && ToRun.At(Made) == Sweep.FirstRun() + Run) {
             const int From = Shares.Owner(Made++);
             Result = From == 0 ? *Mine.Next() : Decode(Ranks.Receive(From));
-            Keep(Out.Store, Result, End);
+            Fresh = Saver.has_value();
         } else {
             Result = Out.Store->Load(Sweep.FirstRun() + Run);
         }
@@ -125,6 +117,9 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         if (Curves) {
             Curves->Add(Result);
         }
+        if (Fresh) {
+            Saver->Save(std::move(Result));
+        }
     }
     if (Progress) {
         Progress->Finish();
@@ -135,6 +130,7 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
     if (Curves) {
         WritePlot(Out.Plot, RenderSweepSvg(Curves->Chart(Tally)));
     }
+    End.StoreFailed = Saver && !Saver->Finish();
     return End;
 }
 

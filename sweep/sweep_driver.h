@@ -36,8 +36,9 @@ struct TSweepEnd {
 // the summary and the chart; the others send it their results. A stop request begins no more
 // runs: those under way are finished, and the summary and the chart describe the runs ended
 // before the first that was not. With a store, the runs it holds are read from it, not made
-// again, and each run made is saved in it before its rows are written; a run that cannot be
-// saved is said on stderr, and the sweep goes on without the store (which keeps what it had).
+// again, and each run made is saved in it, on a thread of its own (see TStoreSaver); a run that
+// cannot be saved is said on stderr, and the sweep goes on without the store (which keeps what
+// it had).
 // Throws sim::TWriteError when an output cannot be written.
 TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs);
 

@@ -43,7 +43,10 @@ public:
             Row(Sim);
         }
         if (Charting && Sweep.ChartPointAt(Sim.Cycles(), Cycles)) {
-            Result.Curve.push_back(SampleOf(Sim).AveFitness);
+            // The average alone, as a sample has it: a chart's point is taken every few
+            // cycles, and the rest of a sample (the best genome's copy) would cost more.
+            const TPopSurvey Survey = Sim.Survey();
+            Result.Curve.push_back(Survey.Count > 0 ? Survey.AveFitness() : 0.0);
         }
         Result.Summary.Reached = Met;
         if (Stop.stop_requested()) {

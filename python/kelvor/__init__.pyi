@@ -113,6 +113,9 @@ def sweep(
     survivors: int | None = None,
     case: str | None = None,
     summary: bool = False,
+    store: _Path | None = None,
 ) -> pandas.DataFrame | tuple[pandas.DataFrame, pandas.DataFrame]:
     """Many runs at once, as kelvor-sweep makes them; its table as a DataFrame (and, with
-    summary=True, its --summary records as a second one)."""
+    summary=True, its --summary records as a second one). With store, a path, every
+    finished run is kept in that SQLite file, and the same call with it makes only the runs
+    it lacks."""

@@ -1,6 +1,8 @@
 """kelvor.sweep(): kelvor-sweep's runs in this process, its outputs as DataFrames."""
 
 import json
+import os
+import warnings
 
 import pandas
 
@@ -108,6 +110,10 @@ def _arguments(given):
     if given["vary"]:
         args += _vary(given["vary"])
     args += _at(given["at"] or ())
+    if given["store"] is not None:
+        if not isinstance(given["store"], (str, bytes, os.PathLike)):
+            raise TypeError(f"store must be a path, not {type(given['store']).__name__}")
+        args += ["--store", os.fsdecode(given["store"])]
     return args
 
 
@@ -123,7 +129,8 @@ def _frame(jsonl, columns=None):
 
 def sweep(*, seeds=None, runs=None, base_seed=None, cycles=None, every=None, vary=None,
           until=None, jobs=None, target=None, food=None, tank=None, selection=None, at=None,
-          mutation=None, birth_energy=None, survivors=None, case=None, summary=False):
+          mutation=None, birth_energy=None, survivors=None, case=None, summary=False,
+          store=None):
     """Many runs at once, seeds crossed with varied parameters, on every core.
 
     The same runs as kelvor-sweep with the options of the same names make, and the same
@@ -142,12 +149,20 @@ def sweep(*, seeds=None, runs=None, base_seed=None, cycles=None, every=None, var
         --birth-energy, --survivors and --case; each may be varied too.
     summary: also return kelvor-sweep --summary's records as a second DataFrame (a row per
         run, kind run_summary, then per condition and measure, kind condition_summary).
+    store: a path, kelvor-sweep --store's SQLite file: every finished run is kept in it, and
+        the same call with the same store makes only the runs it lacks (after Ctrl+C, say)
+        and returns what a call never stopped returns. kelvor-sweep's store of the same
+        sweep serves it too. A store that cannot be written on the way is left as it was
+        with a warning, and the DataFrames are whole.
 
     Bad values raise ValueError with kelvor-sweep's message. Ctrl+C stops the runs at
     their next cycle and raises KeyboardInterrupt.
     """
     given = dict(locals())
-    columns, table, summary_records = _kelvor._sweep(_arguments(given), bool(summary))
+    columns, table, summary_records, store_failed = _kelvor._sweep(_arguments(given), bool(summary))
+    if store_failed:
+        warnings.warn(f"the store {os.fsdecode(store)!r} took no more runs after a failure "
+                      "(said on stderr); the results are whole, the store lacks some", RuntimeWarning)
     frame = _frame(table, columns)
     if not summary:
         return frame

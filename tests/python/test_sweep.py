@@ -118,3 +118,59 @@ def test_sweeping_lets_other_threads_run():
         counted += 1
     sweeping.join()
     assert counted > 1000
+
+
+STORED = dict(runs=12, cycles=1500, every=500, food=2000, vary={"selection": [True, False]},
+              jobs=2)
+STORED_OPTIONS = ["--runs", "12", "--cycles", "1500", "--every", "500", "--food", "2000",
+                  "--vary", "selection=on,off", "--jobs", "2"]
+
+
+def stored_runs(path):
+    import sqlite3
+    try:
+        with sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=10) as store:
+            return store.execute("SELECT count(*) FROM runs").fetchone()[0]
+    except sqlite3.OperationalError:
+        return 0
+
+
+def test_a_stopped_sweep_goes_on_from_its_store_to_the_same_frame(tmp_path):
+    store = tmp_path / "study.sqlite"
+    whole, whole_summary = kelvor.sweep(**STORED, summary=True)
+
+    def interrupt_once_some_are_stored():
+        while stored_runs(store) < 3:
+            threading.Event().wait(0.01)
+        os.kill(os.getpid(), signal.SIGINT)
+
+    watcher = threading.Thread(target=interrupt_once_some_are_stored)
+    watcher.start()
+    with pytest.raises(KeyboardInterrupt):
+        kelvor.sweep(**STORED, store=store)
+    watcher.join()
+    held = stored_runs(store)
+    assert 3 <= held < 24
+    table, summary = kelvor.sweep(**STORED, store=store, summary=True)
+    pd.testing.assert_frame_equal(table, whole, check_exact=True)
+    pd.testing.assert_frame_equal(summary.drop(columns="command"),
+                                  whole_summary.drop(columns="command"), check_exact=True)
+    import sqlite3
+    with sqlite3.connect(store) as db:
+        assert [r[0] for r in db.execute("SELECT runs FROM attempts")] == [held, 24 - held]
+
+
+def test_kelvor_sweeps_store_serves_the_same_sweep_and_refuses_another(kelvor_sweep, tmp_path):
+    store = tmp_path / "study.sqlite"
+    kelvor_sweep(*STORED_OPTIONS, "--store", str(store))
+    served = kelvor.sweep(**STORED, store=str(store))
+    pd.testing.assert_frame_equal(served, kelvor.sweep(**STORED), check_exact=True)
+    import sqlite3
+    with sqlite3.connect(store) as db:
+        assert [r[0] for r in db.execute("SELECT runs FROM attempts")] == [24, 0]
+        frame = pd.read_sql("SELECT * FROM statistics", db)
+    pd.testing.assert_frame_equal(frame, served,
+                                  check_exact=True, check_dtype=False)
+    with pytest.raises(RuntimeError, match="holds another sweep: cycles is '1500' in the store, "
+                                           "'1600' in this command"):
+        kelvor.sweep(**{**STORED, "cycles": 1600}, store=store)
