@@ -126,17 +126,24 @@ BENCHMARK(BM_CycleByRules)
     ->Unit(benchmark::kMillisecond);
 
 // The least a cycle's random draws can cost: the three a critter that every cycle makes (one
-// real, two Random(3)), from the simulation's own random source.
+// real, two Random(3)), from the simulation's own random source, taken in blocks as the cycle
+// takes them and each mapped as the cycle maps it.
 void BM_DrawFloor(benchmark::State& State) {
     TRandom Source(1);
-    const int64_t N = State.range(0);
+    const size_t N = static_cast<size_t>(State.range(0));
+    constexpr size_t kBlock = 1024;
+    std::vector<uint32_t> Outputs(3 * kBlock);
     for (auto _ : State) {
         double Sum = 0.0;
         int32_t Steps = 0;
-        for (int64_t I = 0; I < N; ++I) {
-            Sum += Source.RandomReal();
-            Steps += Source.Random(3);
-            Steps += Source.Random(3);
+        for (size_t Begin = 0; Begin < N; Begin += kBlock) {
+            const size_t Critters = std::min(kBlock, N - Begin);
+            Source.NextOutputs(std::span(Outputs.data(), 3 * Critters));
+            for (size_t K = 0; K < Critters; ++K) {
+                Sum += TRandom::RealOf(Outputs[3 * K]);
+                Steps += TRandom::IntegerOf(Outputs[3 * K + 1], 3);
+                Steps += TRandom::IntegerOf(Outputs[3 * K + 2], 3);
+            }
         }
         benchmark::DoNotOptimize(Sum);
         benchmark::DoNotOptimize(Steps);
@@ -153,8 +160,11 @@ BENCHMARK(BM_DrawFloor)
     ->Unit(benchmark::kMillisecond);
 
 // The least a cycle can cost in memory: one pass that reads and writes every record of the
-// population once, in the population's own layout, from a copy of a grown one (so that the
-// cycle's own is not aged by it).
+// population once, whole, in the population's own layout, from a copy of a grown one (so that
+// the cycle's own is not aged by it). The cycle moves each survivor towards the end of the
+// storage as it settles it, so the pass moves each record one slot, towards the end and back
+// again on the next round, and changes its energy on the way: a record at a time, as the
+// cycle must, which no compiler turns into a copy of the whole block.
 void BM_StreamFloor(benchmark::State& State) {
     TFixture& F = GrownWithMetrics(static_cast<size_t>(State.range(0)));
     static std::map<int64_t, std::vector<TCritter>> Copies;
@@ -162,16 +172,28 @@ void BM_StreamFloor(benchmark::State& State) {
     if (Records.empty()) {
         const std::span<const TCritter> Grown = F.Grown.Sim->Pop().All();
         Records.assign(Grown.begin(), Grown.end());
+        Records.emplace_back(TGenome());  // the slot the records move into
     }
+    const size_t N = Records.size() - 1;
+    bool TowardsTheEnd = true;
     for (auto _ : State) {
-        for (TCritter& C : Records) {
-            C.Energy += 0.5;
+        if (TowardsTheEnd) {
+            for (size_t I = N; I-- > 0;) {
+                TCritter& C = Records[I + 1] = std::move(Records[I]);
+                C.Energy += 0.5;
+            }
+        } else {
+            for (size_t I = 0; I < N; ++I) {
+                TCritter& C = Records[I] = std::move(Records[I + 1]);
+                C.Energy -= 0.5;
+            }
         }
+        TowardsTheEnd = !TowardsTheEnd;
         benchmark::ClobberMemory();
     }
-    State.counters["per_critter"] = benchmark::Counter(
-        static_cast<double>(Records.size()),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per_critter"] =
+        benchmark::Counter(static_cast<double>(N), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StreamFloor)
     ->ComputeStatistics("min", Fastest)

@@ -46,12 +46,12 @@ void TDrawAhead::Prepare(const TTwister& From, size_t Total) {
 
 void TDrawAhead::MakeBlock(size_t From) {
     constexpr size_t kBatch = 4096;
-    for (size_t I = From; I < Count; ++I) {
-        Block[I] = static_cast<uint32_t>(Engine());
-        if ((I + 1) % kBatch == 0) {
-            Made.store(I + 1, std::memory_order_release);
-            Made.notify_one();
-        }
+    for (size_t I = From; I < Count;) {
+        const size_t Now = std::min(kBatch, Count - I);
+        Engine.Fill(std::span(Block.get() + I, Now));
+        I += Now;
+        Made.store(I, std::memory_order_release);
+        Made.notify_one();
     }
     Made.store(Count, std::memory_order_release);
     Made.notify_one();

@@ -55,9 +55,7 @@ public:
                 Ahead->Finish(Engine);
             }
         }
-        for (uint32_t& X : Out.subspan(Done)) {
-            X = static_cast<uint32_t>(Engine());
-        }
+        Engine.Fill(Out.subspan(Done));
     }
 
     // How Random and RandomReal map one output.
@@ -85,7 +83,7 @@ private:
         if (!Script.empty()) [[unlikely]] {
             return NextScripted();
         }
-        return static_cast<uint32_t>(Engine());
+        return Engine();
     }
     uint32_t NextScripted();
 
