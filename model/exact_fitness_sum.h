@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace kelvor {
 
@@ -21,6 +23,39 @@ public:
         const auto Whole = static_cast<int64_t>(Held);
         Exact = Exact & InRange & (static_cast<double>(Whole) == Held);
         Total += Whole;
+    }
+    // The same for many values at once, two at a time. A value is a whole number of halves
+    // when rounding its halves to a whole number (by adding and taking away 1.5 x 2^52, which
+    // leaves no fraction in a double) leaves them as they are; every rounding's size and every
+    // value out of range add to an error that stays 0 only while all are exact. The halves are
+    // added up as doubles, exactly for whole numbers of this size, in any order.
+    void AddAll(std::span<const double> Values) {
+        using TPair = double __attribute__((vector_size(16)));
+        using TMask = int64_t __attribute__((vector_size(16)));
+        constexpr double kRounder = 0x1.8p52;
+        constexpr int64_t kMagnitude = 0x7fffffffffffffff;
+        const auto Size = [](TPair X) {
+            return reinterpret_cast<TPair>(reinterpret_cast<TMask>(X) & kMagnitude);
+        };
+        const TPair One = {1.0, 1.0};
+        TPair Halves = {0.0, 0.0};
+        TPair Error = {0.0, 0.0};
+        size_t K = 0;
+        for (; K + 2 <= Values.size(); K += 2) {
+            TPair Two;
+            std::memcpy(&Two, Values.data() + K, sizeof Two);
+            const TPair H = Two * 2.0;
+            const TMask InRange = Size(H) < 0x1p31;
+            const TPair Held = reinterpret_cast<TPair>(reinterpret_cast<TMask>(H) & InRange);
+            Error += Size((Held + kRounder) - kRounder - Held);
+            Error += reinterpret_cast<TPair>(reinterpret_cast<TMask>(One) & ~InRange);
+            Halves += Held;
+        }
+        Exact = Exact && Error[0] == 0.0 && Error[1] == 0.0;
+        Total += static_cast<int64_t>(Halves[0] + Halves[1]);
+        for (; K < Values.size(); ++K) {
+            Add(Values[K]);
+        }
     }
     // Takes in the sum of another piece.
     void Merge(const TExactFitnessSum& Other) {

@@ -1,6 +1,8 @@
 #include "fast_cycle.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -88,15 +90,36 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     // Read through the const view: a change, which forgets the population's survey, is made
     // only for a breeder.
     const TPop& Living = Pop;
-    for (size_t I = 0; I < N && Pop.Count() < World.MaxPopulation; ++I) {
-        if (Living.Items(I).Energy >= Threshold) {
-            TCritter& C = Pop.Items(I);
-            C.Energy = C.Energy / 2;
-            if (Pop.BreedUnscored(I, Env)) {
-                Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
+    const auto Breed = [&](size_t I) {
+        TCritter& C = Pop.Items(I);
+        C.Energy = C.Energy / 2;
+        if (Pop.BreedUnscored(I, Env)) {
+            Unscored.push_back(static_cast<uint32_t>(Pop.Count() - 1));
+        }
+        ++World.Births;
+        Report.AnyBirth = true;
+    };
+    // The count changes only with a birth, so the ceiling is looked at before each.
+    if (Pop.TakeBreeders(Threshold, Breeders)) {
+        // The last cycle's pass noted who has the energy, and nothing has changed since.
+        for (const uint32_t I : Breeders) {
+            if (Pop.Count() >= World.MaxPopulation) {
+                break;
             }
-            ++World.Births;
-            Report.AnyBirth = true;
+            Breed(I);
+        }
+    } else {
+        // Between births the next breeder is looked for in a plain loop over the energies. A
+        // birth may move the storage, so the critters are looked up again after each.
+        for (size_t I = 0; Pop.Count() < World.MaxPopulation; ++I) {
+            const std::span<const TCritter> Critters = Living.All();
+            while (I < N && !(Critters[I].Energy >= Threshold)) {
+                ++I;
+            }
+            if (I == N) {
+                break;
+            }
+            Breed(I);
         }
     }
     if (Report.AnyBirth) {
@@ -132,66 +155,135 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
     const size_t N = Pop.Count();
     Report.Fed = N;
     Draws.Take(World.Random, N);
+    // Everything the loops read is held in locals: a critter's one-byte fields may alias
+    // anything, so each write to one would otherwise fetch these again.
+    const TFeedingDraws::TView Drawn = Draws.View();
     const int32_t TankWidth = World.Tank.Width();
     const int32_t TankHeight = World.Tank.Height();
+    const bool Selection = World.Selection;
     const double Average = Pop.AveFitness;
     const double Share = FoodShare(World.Food, N);
-
-    // Survivors fill the slots from the end down; the next one takes Slots[Free - 1]. Each
-    // critter is moved there before it is fed, so that it is read once and written once; one
-    // that dies leaves the slot to the next.
     const std::span<TCritter> Slots = Pop.Slots();
-    const size_t First = Pop.FirstLiving();
-    size_t Free = Slots.size();
-    const auto MoveDown = [&](size_t Slot) -> TCritter& {
-        if (Free - 1 != Slot) {
-            Slots[Free - 1] = std::move(Slots[Slot]);
-        }
-        return Slots[Free - 1];
+    TCritter* const Living = Slots.data() + Pop.FirstLiving();
+    const auto Feed = [=](TCritter& C, size_t I) {
+        const double Term = EnergyTerm(Selection, C.Fitness, Average, Share);
+        C.Feed(FeedingAmount(Term, Drawn.Luck(I)));
+        C.MoveBy(Drawn.StepY(I), Drawn.StepX(I), TankWidth, TankHeight);
     };
-    // The survivors are surveyed as they are settled, for the next cycle's average and for
-    // whoever reads the population before then. Newest first, a tie goes to the later one met.
+
+    // Survivors fill the slots from the end down; the next one takes Slots[Free - 1], and one
+    // that dies leaves the slot to the next. The survivors are surveyed as they are settled,
+    // for the next cycle's average and for whoever reads the population before then. Newest
+    // first, a tie goes to the later one met. (A fitness that is no number leaves the survey
+    // unkept, whatever it made of the best.)
+    size_t Free = Slots.size();
     TExactFitnessSum Sum;
-    double Best = 0.0;
+    double Best = -std::numeric_limits<double>::infinity();
     size_t BestSlot = Slots.size();
-    size_t Dead = 0;
-    size_t I = N;
+    // The fitness of a block's survivors is summed once the block is settled.
+    std::array<double, kSettleBlock> Survivors;
+    size_t Surviving = 0;
+    const double BirthEnergy = World.BirthEnergy;
+    std::array<uint32_t, kSettleBlock> BreederSlots;
+    size_t Breeding = 0;
+    Breeders.clear();
+    const auto KeepBlock = [&] {
+        Sum.AddAll(std::span(Survivors.data(), Surviving));
+        Surviving = 0;
+        Breeders.insert(Breeders.end(), BreederSlots.begin(), BreederSlots.begin() + Breeding);
+        Breeding = 0;
+    };
+    const auto Survive = [&](TCritter& C) {
+        const double F = C.Fitness;
+        --Free;
+        if (&Slots[Free] != &C) {
+            Slots[Free] = std::move(C);
+        }
+        Survivors[Surviving++] = F;
+        // Whom the next births phase breeds, unless something changes before it.
+        BreederSlots[Breeding] = static_cast<uint32_t>(Free);
+        Breeding += Slots[Free].Energy >= BirthEnergy;
+        if (F >= Best) {
+            Best = F;
+            BestSlot = Free;
+        }
+    };
+
+    // Critters 1 and up are settled in blocks, newest first. A block is fed and moved first,
+    // which tells which of its critters starve and which are old enough to draw for their
+    // age; their draws are the next outputs in the order the deaths phase meets them, taken
+    // at once; then the block is settled from those, a critter after another. Only critter 0
+    // can be the last one left, which is never taken, so it alone is settled on its own.
+    enum class EFate : uint8_t { Lives, Starves, Draws };
+    std::array<EFate, kSettleBlock> Fates;
+    std::array<uint32_t, kSettleBlock> AgeDraws;
+    size_t Unsettled = N;  // critters 0..Unsettled-1 are still in their slots
     try {
-        while (I-- > 0) {
-            TCritter& C = MoveDown(First + I);
-            const double Term = EnergyTerm(World.Selection, C.Fitness, Average, Share);
-            C.Feed(FeedingAmount(Term, Draws.Luck(I)));
-            C.MoveBy(Draws.StepY(I), Draws.StepX(I), TankWidth, TankHeight);
-            // The last critter left is never taken.
-            if (N - Dead > 1 && Dies(C, World.Random)) {
-                ++Dead;
-                const TGenome Gone = std::move(C.Genome);
-            } else {
-                --Free;
-                const double F = C.Fitness;
-                Sum.Add(F);
-                if (F >= Best || BestSlot == Slots.size()) {
-                    Best = F;
-                    BestSlot = Free;
+        while (Unsettled > 1) {
+            const size_t End = Unsettled;
+            const size_t Begin = End - std::min(End - 1, kSettleBlock);
+            size_t Drawing = 0;
+            for (size_t I = Begin; I < End; ++I) {
+                TCritter& C = Living[I];
+                Feed(C, I);
+                const bool Starves = !(C.Energy >= 0.0);
+                const bool Old = C.Age > kOldAge;
+                Fates[I - Begin] = Starves ? EFate::Starves : Old ? EFate::Draws : EFate::Lives;
+                Drawing += !Starves && Old;
+            }
+            World.Random.NextOutputs(std::span(AgeDraws.data(), Drawing));
+            const uint32_t* AgeDraw = AgeDraws.data();
+            for (size_t I = End; I-- > Begin;) {
+                const EFate Fate = Fates[I - Begin];
+                bool Dies = Fate == EFate::Starves;
+                if (Fate == EFate::Draws) {
+                    Dies = TRandom::RealOf(*AgeDraw++) > kAgeDeathDraw;
+                }
+                if (Dies) {
+                    const TGenome Gone = std::move(Living[I].Genome);
+                } else {
+                    Survive(Living[I]);
                 }
             }
+            Unsettled = Begin;
+            KeepBlock();
+        }
+        if (Unsettled == 1) {
+            TCritter& C = Living[0];
+            Feed(C, 0);
+            // The last critter left is never taken.
+            if (Free < Slots.size() && Dies(C, World.Random)) {
+                const TGenome Gone = std::move(C.Genome);
+            } else {
+                Survive(C);
+            }
+            Unsettled = 0;
+            KeepBlock();
         }
     } catch (...) {
-        // A draw that fails (only a scripted source can) leaves the critter at hand, already
-        // moved, and those not yet visited in place: the population is whole, if not swept.
-        --Free;
-        for (size_t J = I; J-- > 0;) {
-            MoveDown(First + J);
+        // A draw that fails (only a scripted source can) leaves the critters not yet settled
+        // in place, fed and moved or not: the population is whole, if not swept.
+        for (size_t J = Unsettled; J-- > 0;) {
             --Free;
+            if (&Slots[Free] != &Living[J]) {
+                Slots[Free] = std::move(Living[J]);
+            }
         }
         Pop.SetFirstLiving(Free);
         throw;
     }
     Pop.SetFirstLiving(Free);
-    KeepSurvey(Pop, Sum, Best, BestSlot);
+    // The breeders were noted by their slots, newest first: the next cycle breeds them by
+    // index, oldest first.
+    std::reverse(Breeders.begin(), Breeders.end());
+    for (uint32_t& Slot : Breeders) {
+        Slot -= static_cast<uint32_t>(Free);
+    }
+    KeepSurvey(Pop, Sum, Best, BestSlot, BirthEnergy);
 }
 
-void TFastCycle::KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best, size_t BestSlot) {
+void TFastCycle::KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best, size_t BestSlot,
+                            double BirthEnergy) {
     TPopSurvey Survey;
     Survey.Count = Pop.Count();
     // Fitness that is not a plain multiple of one half (only a test makes such a value) leaves
@@ -204,7 +296,7 @@ void TFastCycle::KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best,
         Survey.BestFitness = Best;
         Survey.OldestOfTheBest = BestSlot - Pop.FirstLiving();
     }
-    Pop.KeepSurvey(Survey);
+    Pop.KeepSurvey(Survey, BirthEnergy, Breeders);
 }
 
 void TFastCycle::Rescore(TPop& Pop, const TTargetScorer& Scorer) {

@@ -19,8 +19,10 @@ namespace kelvor {
 // - feeding and deaths in one pass over memory, which is what a cycle at a million critters
 //   is bound by. Feeding draws three outputs per critter in index order before the deaths
 //   phase draws at all, so they are taken first as one block; then one pass from the newest
-//   critter down feeds and moves each from its outputs and settles its death at once, in the
-//   order the deaths phase meets them. Survivors slide towards the end of the storage;
+//   critter down, a block of a few hundred at a time, feeds and moves them from their outputs
+//   and settles their deaths, in the order the deaths phase meets them: the block's age
+//   draws, which feeding it tells the number of, are taken at once too. Survivors slide
+//   towards the end of the storage;
 // - the same pass surveys the survivors (their fitness summed exactly, the best of them), so
 //   the next cycle's average and the read-outs between take no pass of their own. Only after
 //   something else changed the population is it surveyed again, on every core, in pieces.
@@ -45,13 +47,17 @@ private:
     void BirthsPhase(TCycleWorld& World, TCycleReport& Report);
     void ScoreNewborns(TCycleWorld& World, size_t FirstNewborn);
     void FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report);
-    static void KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best, size_t BestSlot);
+    void KeepSurvey(TPop& Pop, const TExactFitnessSum& Sum, double Best, size_t BestSlot,
+                    double BirthEnergy);
 
     TWorkers Workers;
     TWorkers CycleWorkers;
     // Kept between cycles only to spare the allocations.
     std::vector<uint32_t> Unscored;  // newborns with a genome of their own
+    std::vector<uint32_t> Breeders;  // the survivors with the energy to breed, by index
     TFeedingDraws Draws;
+    // The deaths are settled a block of critters at a time, which stays in the nearest cache.
+    static constexpr size_t kSettleBlock = 512;
 };
 
 }  // namespace kelvor

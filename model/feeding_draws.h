@@ -17,9 +17,21 @@ public:
     // Draws for Count critters, three outputs each, in the order feeding them one by one would.
     void Take(TRandom& Random, size_t Count);
 
-    double Luck(size_t Critter) const { return TRandom::RealOf(LuckOutputs[Critter]); }
-    int32_t StepY(size_t Critter) const { return (Steps[Critter] & 3) - 1; }
-    int32_t StepX(size_t Critter) const { return (Steps[Critter] >> 2) - 1; }
+    double Luck(size_t Critter) const { return View().Luck(Critter); }
+    int32_t StepY(size_t Critter) const { return View().StepY(Critter); }
+    int32_t StepX(size_t Critter) const { return View().StepX(Critter); }
+
+    // The same reads through plain pointers, for a loop that writes critters meanwhile: their
+    // one-byte fields may alias anything, so a loop through this object would fetch its
+    // arrays' addresses again at every critter.
+    struct TView {
+        const uint32_t* LuckOutputs;
+        const uint8_t* Steps;
+        double Luck(size_t Critter) const { return TRandom::RealOf(LuckOutputs[Critter]); }
+        int32_t StepY(size_t Critter) const { return (Steps[Critter] & 3) - 1; }
+        int32_t StepX(size_t Critter) const { return (Steps[Critter] >> 2) - 1; }
+    };
+    TView View() const { return {LuckOutputs.get(), Steps.get()}; }
 
 private:
     void MakeRoom(size_t Count);

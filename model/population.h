@@ -46,7 +46,31 @@ public:
     // has changed since: the next cycle's average and the read-outs of the cycle before take
     // it instead of a pass of their own over every critter.
     const std::optional<TPopSurvey>& LastSurvey() const { return Surveyed; }
-    void KeepSurvey(const TPopSurvey& Survey) { Surveyed = Survey; }
+    void KeepSurvey(const TPopSurvey& Survey) {
+        Surveyed = Survey;
+        Breeders.clear();
+        BreedersKept = false;
+    }
+    // The same with the indices, ascending, of the critters whose energy was at least
+    // Threshold: the next births phase breeds those without a look at every critter. The
+    // population takes Indices' contents and leaves it what it held before, to fill again.
+    void KeepSurvey(const TPopSurvey& Survey, double Threshold, std::vector<uint32_t>& Indices) {
+        Surveyed = Survey;
+        Breeders.swap(Indices);
+        BreedersThreshold = Threshold;
+        BreedersKept = true;
+    }
+    // Hands the indices kept with the survey over into Indices, if the survey is still that of
+    // the population as it is and was taken with this Threshold; false otherwise.
+    bool TakeBreeders(double Threshold, std::vector<uint32_t>& Indices) {
+        if (!Surveyed || !BreedersKept || !(BreedersThreshold == Threshold)) {
+            return false;
+        }
+        Indices.swap(Breeders);
+        Breeders.clear();
+        BreedersKept = false;
+        return true;
+    }
 
     // The most critters the population will hold, if it is known: its storage grows to fit.
     void SetMostCritters(size_t Count) { Most = Count; }
@@ -113,6 +137,10 @@ private:
     double SumOfFitness = 0.0;
     uint64_t GenomesMade = 0;  // the last genome's key
     std::optional<TPopSurvey> Surveyed;
+    // Kept with the survey, and only good while it is.
+    std::vector<uint32_t> Breeders;
+    double BreedersThreshold = 0.0;
+    bool BreedersKept = false;
     // Where the followed critter was last found, or kNowhere once it is known to be dead. The
     // population keeps its order and only appends, so a critter's index never rises: the
     // search goes down from here, past as many critters as have died before it meanwhile.
