@@ -230,8 +230,9 @@ TEST(Equivalence, TheSurveyOfFitnessOfAnyKindIsTheOneTakenInOrder) {
 }
 
 TEST(Equivalence, TheSurveyACycleKeepsIsForgottenOnceACritterChanges) {
-    // The fast cycle surveys the survivors as it settles them; whatever changes a critter
-    // afterwards must be seen by the next survey and the next cycle's average.
+    // The fast cycle surveys the survivors as it settles them, and notes who has the energy
+    // to breed; whatever changes a critter afterwards must be seen by the next survey, the
+    // next cycle's average and its births.
     TWorld Rules({5}, ECycleForm::Rules);
     TWorld Fast({5}, ECycleForm::Fast);
     for (TWorld* W : {&Rules, &Fast}) {
@@ -248,6 +249,12 @@ TEST(Equivalence, TheSurveyACycleKeepsIsForgottenOnceACritterChanges) {
         [](TPop& Pop) { Pop.All().back().Fitness = 40.5; },
         [](TPop& Pop) { Pop.DeleteOldest(7); },
         [](TPop& Pop) { Pop.Items(Pop.Count() - 1).Fitness = -3.0; },
+        [](TPop& Pop) { Pop.Items(5).Energy = 12.0; },
+        [](TPop& Pop) {
+            for (TCritter& C : Pop.All()) {
+                C.Energy = std::min(C.Energy, 9.0);
+            }
+        },
     };
     for (const TEdit Edit : Edits) {
         Edit(Rules.Sim.Pop());
@@ -256,6 +263,7 @@ TEST(Equivalence, TheSurveyACycleKeepsIsForgottenOnceACritterChanges) {
         const TTickReport R = Rules.Sim.Tick();
         const TTickReport F = Fast.Sim.Tick();
         ASSERT_TRUE(SameDouble(R.Cycle.AveFitness, F.Cycle.AveFitness));
+        ASSERT_EQ(Rules.Sim.Births(), Fast.Sim.Births());
         ExpectSameCritters(Rules.Sim.Pop(), Fast.Sim.Pop(), Rules.Sim.Cycles());
         ExpectSameSurvey(Rules.Sim.Survey(), Fast.Sim.Survey());
     }
