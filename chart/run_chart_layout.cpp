@@ -186,9 +186,10 @@ std::vector<TPoint> TargetGuide(const std::vector<TStep>& Steps, const TPanel& P
 }
 
 // The guide's length just above it where it starts and where it steps. A later label that
-// would meet an earlier one takes its place, so that the guide is always labelled with the
-// target in force, however fast the target changed. Fitness never passes the target's length,
-// so the labels keep clear of the fitness lines.
+// would meet an earlier one across takes its place, at whatever height the earlier stands:
+// steps closer together than a label is wide are a target being typed, and the guide is
+// labelled with the target in force, however fast it changed. Fitness never passes the
+// target's length, so the labels keep clear of the fitness lines.
 std::vector<TText> TargetLabels(const std::vector<TStep>& Steps, const TPanel& Panel,
                                 const TTextMetrics& Metrics, const TChartWords& Words) {
     struct TPlaced {
@@ -196,15 +197,13 @@ std::vector<TText> TargetLabels(const std::vector<TStep>& Steps, const TPanel& P
         double Right;
     };
     std::vector<TPlaced> Placed;
-    const double Height = Metrics.Height(ETextRole::Guide);
     for (const TStep& Step : Steps) {
         TText Label{{}, Words.TargetLength(static_cast<int64_t>(Step.Length)), ETextRole::Guide};
         const double Width = Metrics.Width(ETextRole::Guide, Label.Text);
         const double Left = std::min(Panel.XAt(Step.Cycle) + 6, Panel.Bounds().Right - 4 - Width);
         Label.At = {Left, Panel.YAt(Step.Length) - Metrics.Descent(ETextRole::Guide) - 3};
         std::erase_if(Placed, [&](const TPlaced& P) {
-            return std::abs(P.Label.At.Y - Label.At.Y) < Height * 1.2 &&
-                   P.Label.At.X < Left + Width + kLabelGap && Left < P.Right + kLabelGap;
+            return P.Label.At.X < Left + Width + kLabelGap && Left < P.Right + kLabelGap;
         });
         Placed.push_back({std::move(Label), Left + Width});
     }

@@ -13,7 +13,7 @@ void THistoryRecorder::restart(const kelvor::TSimulation& Simulation) {
     History = kelvor::TRunHistory();
     TargetNoted = Sim->Target();
     FoodNoted = Sim->Food();
-    SinceTargetMark.invalidate();
+    SinceTyped.invalidate();
     recordCycle();
 }
 
@@ -34,12 +34,13 @@ void THistoryRecorder::noteEvent(const kelvor::TRunEvent& Event) {
     Mark.Target = Sim->Target().substr(0, kelvor::TRunHistory::kMarkTargetBytes);
     Mark.TargetLength = static_cast<int64_t>(Sim->Target().size());
     Mark.Food = Sim->Food();
-    // A sentence typed makes one mark, labelled with what it ended as; the run keeps every
-    // keystroke apart.
-    if (Event.Kind == EKind::Target) {
-        const bool Typing =
-            SinceTargetMark.isValid() && SinceTargetMark.elapsed() < kOneEditMilliseconds;
-        SinceTargetMark.start();
+    // A sentence or a number typed makes one mark, labelled with what it ended as; the run keeps
+    // every keystroke apart.
+    if (Event.Kind == EKind::Target || Event.Kind == EKind::Food) {
+        const bool Typing = SinceTyped.isValid() && Typed == Event.Kind &&
+                            SinceTyped.elapsed() < kOneEditMilliseconds;
+        SinceTyped.start();
+        Typed = Event.Kind;
         if (Typing) {
             History.MarkAgain(std::move(Mark));
             return;

@@ -21,7 +21,8 @@ public:
     const kelvor::TRunHistory* twinHistory() const {
         return TwinHistory.Empty() ? nullptr : &TwinHistory;
     }
-    // Seconds within which target edits read as one, and make one mark.
+    // Milliseconds within which edits of the target, or of the food, read as one typing, and
+    // make one mark.
     static constexpr qint64 kOneEditMilliseconds = 1000;
 
 public slots:
@@ -45,7 +46,8 @@ private:
     const kelvor::TSimulation* Sim;
     kelvor::TRunHistory History;
     kelvor::TRunHistory TwinHistory;
-    QElapsedTimer SinceTargetMark;
+    QElapsedTimer SinceTyped;
+    kelvor::TRunEvent::EKind Typed = kelvor::TRunEvent::EKind::Target;
     std::string TargetNoted;
     int32_t FoodNoted;
 };

@@ -167,13 +167,29 @@ TEST(RunChartLayout, ALaterTargetLabelTakesThePlaceOfOneItWouldMeet) {
     for (size_t I = 1; I <= Typed.size(); ++I) {
         Typing.push_back({100 + static_cast<int64_t>(I), Typed.substr(0, I)});
     }
-    const TRunChartLayout Layout = LayOut(ScriptedRun(400, Typing, TRunHistory::EMarks::Merge));
-    EXPECT_EQ(AnyOverlap(Layout.TargetLabels), "");
-    ASSERT_GE(Layout.TargetLabels.size(), 2u);
-    // The last step's label says the target that stayed in force.
-    EXPECT_EQ(Layout.TargetLabels.back().Text, "target length 15");
-    for (const TText& Label : Layout.TargetLabels) {
-        EXPECT_LE(SpanOf(Label).Right, Layout.Fitness.Panel.Bounds().Right) << Label.Text;
+    // Typed over a target to begin with, the guide falls to 1 first: its steps lie far apart in
+    // height, and their labels would stand one above another over the same cycles.
+    for (const std::string& Before : {std::string(), std::string("A much longer target typed")}) {
+        auto Edits = Typing;
+        if (!Before.empty()) {
+            Edits.insert(Edits.begin(), {50, Before});
+        }
+        const TRunChartLayout Layout =
+            LayOut(ScriptedRun(400, Edits, TRunHistory::EMarks::Merge), 1800, 900);
+        EXPECT_EQ(AnyOverlap(Layout.TargetLabels), "");
+        std::vector<std::string> Labels;
+        for (const TText& Label : Layout.TargetLabels) {
+            EXPECT_LE(SpanOf(Label).Right, Layout.Fitness.Panel.Bounds().Right) << Label.Text;
+            Labels.push_back(Label.Text);
+        }
+        // The start's label, the one before the typing where there is one, and the target that
+        // stayed in force: no label of a length that stood only while typing.
+        std::vector<std::string> Wanted{"target length 17"};
+        if (!Before.empty()) {
+            Wanted.push_back("target length 26");
+        }
+        Wanted.push_back("target length 15");
+        EXPECT_EQ(Labels, Wanted);
     }
 }
 

@@ -151,6 +151,17 @@ TEST_F(Lesson, TypingASentenceMakesOneChartMarkLabelledWithWhatItEndedAs) {
     EXPECT_EQ(Marks[0].TargetLength, 15);
     // The run keeps every keystroke, so that it replays exactly.
     EXPECT_EQ(Host().recordedRun().Events.size(), 15u);
+    // So does a food typed, 200 by way of 2 and 20, and the target's mark stays as it was.
+    TLabeledEdit* Food = Edit("foodEdit");
+    Food->selectAll();
+    QTest::keyClicks(Food, "200");
+    Host().step();
+    const auto Both = Program->Recorder.history().Marks();
+    ASSERT_EQ(Both.size(), 2u);
+    EXPECT_EQ(Both[0].Target, "Cats like fish.");
+    EXPECT_EQ(Both[1].Kind, kelvor::TRunEvent::EKind::Food);
+    EXPECT_EQ(Both[1].Food, 200);
+    EXPECT_EQ(Host().recordedRun().Events.size(), 18u);
 }
 
 TEST_F(Lesson, TheLabelZoomShowsTheTankLargerAndIsKept) {
