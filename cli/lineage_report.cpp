@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cmdline/stop_signal.h"
 #include "model/alignment.h"
 #include "model/fixed_format.h"
 #include "model/target_scorer.h"
@@ -88,7 +87,7 @@ TRecordWriter LineageWriter(TOutput& Out) {
 }  // namespace
 
 void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which, EFormat Format,
-                  bool Colour) {
+                  bool Colour, const std::stop_token& Stop) {
     const TPop& Pop = Sim.Pop();
     if (Pop.Count() == 0 || Sim.Ancestry() == nullptr) {
         return;
@@ -105,7 +104,7 @@ void WriteLineage(TOutput& Out, const TSimulation& Sim, const std::string& Which
             << "marks: | match, * substitution, - byte the genome lacks, + byte it has over\n";
         Out.EndRecord();
     }
-    for (size_t Step = 0; Step < Descent.size() && !StopRequested(); ++Step) {
+    for (size_t Step = 0; Step < Descent.size() && !Stop.stop_requested(); ++Step) {
         const TLineage::TAncestor& Node = Descent[Step];
         const double Fitness = Scorer.Fitness(Node.Genome);
         const TAlignment A = Align(Node.Genome, Sim.Target());

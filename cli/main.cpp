@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,7 @@ bool Finish(kelvor::sim::TOutput& Out) {
     }
 }
 
-int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
+int Run(kelvor::sim::TRunPlan Plan, kelvor::sim::TOutput& Out) {
     using namespace kelvor::sim;
     if (Plan.Help) {
         Out << UsageText();
@@ -43,13 +44,14 @@ int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
         Out << "kelvor-sim " << KELVOR_VERSION << '\n';
         return Finish(Out) ? 0 : kFailureStatus;
     }
-    const uint32_t Seed = Plan.Seed ? *Plan.Seed : kelvor::SeedFromClock();
-    if (!Plan.Seed) {
-        std::fprintf(stderr, "seed: %u\n", Seed);
+    if (!Plan.SeedGiven) {
+        Plan.Recipe.Seed = kelvor::SeedFromClock();
+        std::fprintf(stderr, "seed: %u\n", Plan.Recipe.Seed);
     }
-    CatchStopSignals();
+    std::optional<TStopSignals> Signals;
     try {
-        RunSimulation(Plan, Seed, Out, isatty(fileno(stdout)) == 1);
+        Signals.emplace();
+        RunSimulation(Plan, Out, isatty(fileno(stdout)) == 1, Signals->Token());
     } catch (const std::exception& Error) {
         // The rows before the problem are whole and worth keeping. When the output itself
         // failed, Finish says so, once.
@@ -60,7 +62,7 @@ int Run(const kelvor::sim::TRunPlan& Plan, kelvor::sim::TOutput& Out) {
         return kFailureStatus;
     }
     const bool Written = Finish(Out);
-    if (const int Signal = StopSignal(); Signal != 0) {
+    if (const int Signal = Signals->Signal(); Signal != 0) {
         EndBySignal(Signal);
     }
     return Written ? 0 : kFailureStatus;

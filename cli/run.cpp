@@ -7,12 +7,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cmdline/run_loop.h"
-#include "cmdline/stop_signal.h"
 #include "lineage_report.h"
 #include "model/food_text.h"
 #include "model/run_event.h"
 #include "model/run_history.h"
+#include "model/scripted_run.h"
 #include "model/simulation.h"
 #include "model/target_text.h"
 #include "output/replaced_file.h"
@@ -28,20 +27,19 @@ namespace {
 // marker, as the run was scripted.
 class TChartRecorder {
 public:
-    TChartRecorder(const TRunPlan& Plan, uint32_t Seed)
+    explicit TChartRecorder(const TRunPlan& Plan)
         : History(TRunHistory::kMaxBuckets, TRunHistory::EMarks::KeepEach),
           Every(std::max<int64_t>(1, Plan.Cycles / 1000)),
           Last(Plan.Cycles) {
-        Title = "Kelvor: seed " + std::to_string(Seed) + ", target \"" +
-                TextToTargetBytes(Plan.Target) + "\", food " + Plan.FoodText +
-                (Plan.NoSelection ? ", no selection" : "");
-        for (const TRunEvent& Event : Plan.Events) {
+        const TRunRecipe& Recipe = Plan.Recipe;
+        Title = "Kelvor: seed " + std::to_string(Recipe.Seed) + ", target \"" +
+                TextToTargetBytes(Recipe.Target) + "\", food " + Recipe.FoodText +
+                (Recipe.Selection ? "" : ", no selection");
+        for (const TRunEvent& Event : InCycleOrder(Recipe.Events)) {
             if (Event.Cycle <= Plan.Cycles) {
                 Events.push_back(Event);
             }
         }
-        std::stable_sort(Events.begin(), Events.end(),
-                         [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
     }
     // Called at every cycle, in order.
     void Record(const TSimulation& Sim) {
@@ -86,10 +84,10 @@ private:
 // kelvor-sim's view of a run: its rows, and the chart's points when a chart is asked for.
 class TSimWatcher : public TRunWatcher {
 public:
-    TSimWatcher(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Charting)
+    TSimWatcher(const TRunPlan& Plan, TOutput& Out, bool Charting)
         : Out(Out),
           Report(Out, Plan.Format, Plan.Dump, Plan.Measures),
-          Recorder(Plan, Seed),
+          Recorder(Plan),
           Charting(Charting) {
         Report.Header();
     }
@@ -114,19 +112,19 @@ private:
 
 }  // namespace
 
-void RunSimulation(const TRunPlan& Plan, uint32_t Seed, TOutput& Out, bool Colour) {
+void RunSimulation(const TRunPlan& Plan, TOutput& Out, bool Colour, const std::stop_token& Stop) {
     // The chart's file is opened first, so that a bad path stops the run before any output.
     std::optional<TReplacedFile> Plot;
     if (!Plan.PlotFile.empty()) {
         Plot.emplace(Plan.PlotFile);
     }
-    TRun Run(Plan, Seed, {.Threads = 0, .TrackAncestry = Plan.Lineage.has_value()});
-    TSimWatcher Watcher(Plan, Seed, Out, Plot.has_value());
-    if (Run.Go(Watcher) == ERunEnd::Interrupted) {
+    TScriptedRun Run(Plan.Recipe, {.Threads = 0, .TrackAncestry = Plan.Lineage.has_value()});
+    TSimWatcher Watcher(Plan, Out, Plot.has_value());
+    if (Run.Play(Plan.Cycles, Plan.Every, Watcher, Stop) == ERunEnd::Interrupted) {
         return;
     }
     if (Plan.Lineage) {
-        WriteLineage(Out, Run.Simulation(), *Plan.Lineage, Plan.Format, Colour);
+        WriteLineage(Out, Run.Simulation(), *Plan.Lineage, Plan.Format, Colour, Stop);
     }
     if (Plot) {
         Plot->Write(RenderSvg(Watcher.Chart().Recorded(), Watcher.Chart().ChartTitle()));

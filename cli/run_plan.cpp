@@ -221,8 +221,9 @@ TRunPlan ParseCommandLine(const std::vector<std::string_view>& Arguments) {
             Args.Flag();
             Plan.Measures = true;
         } else if (Name == "--seed") {
-            Plan.Seed = ReadWhole<uint32_t>(Args.Value(), 0, std::numeric_limits<uint32_t>::max(),
-                                            "--seed");
+            Plan.Recipe.Seed = ReadWhole<uint32_t>(Args.Value(), 0,
+                                                   std::numeric_limits<uint32_t>::max(), "--seed");
+            Plan.SeedGiven = true;
         } else if (Name == "--format") {
             Plan.Format = Formats().Read(Args.Value(), "--format");
         } else if (Name == "--lineage") {
@@ -280,16 +281,15 @@ void LoadReplay(TRunPlan& Plan) {
                           std::to_string(Error.Line()) + ": " + Error.Problem() + Found);
     }
     RefuseOutputOverInput(Plan.PlotFile, "--plot", Identity, Plan.ReplayFile);
-    Plan.Seed = Run.Seed;
-    Plan.Target = Run.Target;
-    Plan.FoodText = Run.FoodText;
-    Plan.TankWidth = Run.TankWidth;
-    Plan.TankHeight = Run.TankHeight;
-    Plan.Events = std::move(Run.Events);
-    Plan.Knobs = Run.Knobs;
+    // --no-selection goes with a run file as it goes with a command line: selection is off
+    // from the start, whatever the file's events switch later.
+    const bool Selection = Plan.Recipe.Selection && Run.Selection;
     if (Plan.CyclesFromReplay) {
         Plan.Cycles = Run.Cycles;
     }
+    Plan.Recipe = std::move(Run);
+    Plan.Recipe.Selection = Selection;
+    Plan.SeedGiven = true;
 }
 
 std::string UsageText() {

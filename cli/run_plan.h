@@ -14,8 +14,10 @@
 namespace kelvor::sim {
 
 // What a command line asks for, checked through: the run, and how kelvor-sim shows it.
+// The recipe's seed is --seed's, or the run file's; without either the program takes one from
+// the clock.
 struct TRunPlan : TRunOptions {
-    std::optional<uint32_t> Seed;
+    bool SeedGiven = false;
     EFormat Format = EFormat::Table;
     bool Dump = false;
     bool Measures = false;  // the genomes' diversity in every statistics row
@@ -23,8 +25,8 @@ struct TRunPlan : TRunOptions {
     // "best" for the oldest of the best, else an index.
     std::optional<std::string> Lineage;
     std::string PlotFile;  // --plot: an SVG chart of the run
-    // --replay: a run file whose seed, start and events LoadReplay puts in this plan, and its
-    // count of cycles unless --cycles gave one.
+    // --replay: a run file whose recipe LoadReplay puts in this plan, and its count of cycles
+    // unless --cycles gave one.
     std::string ReplayFile;
     bool CyclesFromReplay = false;
     // What the command line asks for that would not do what it seems to, one line each for

@@ -73,10 +73,10 @@ std::optional<std::string> FoodTextWarning(std::string_view Text, std::string_vi
 
 std::vector<std::string> RunOptionWarnings(const TRunOptions& Options, int64_t LastCycle) {
     std::vector<std::string> Warnings;
-    if (auto Food = FoodTextWarning(Options.FoodText, "--food")) {
+    if (auto Food = FoodTextWarning(Options.Recipe.FoodText, "--food")) {
         Warnings.push_back(std::move(*Food));
     }
-    for (const TRunEvent& Event : Options.Events) {
+    for (const TRunEvent& Event : Options.Recipe.Events) {
         if (Event.Cycle > LastCycle) {
             Warnings.push_back(
                 "--at " + QuotedArgument(std::to_string(Event.Cycle) + ":" + AtActionText(Event)) +
@@ -100,26 +100,27 @@ bool ReadRunOption(TArguments& Args, TRunOptions& Options) {
     } else if (Name == "--every") {
         Options.Every = ReadWhole<int64_t>(Args.Value(), 1, Longest, "--every");
     } else if (Name == "--target") {
-        Options.Target = std::string(Args.Value());
+        Options.Recipe.Target = std::string(Args.Value());
     } else if (Name == "--food") {
-        Options.FoodText = std::string(Args.Value());
+        Options.Recipe.FoodText = std::string(Args.Value());
     } else if (Name == "--tank") {
-        ReadSize(Args.Value(), Options.TankWidth, Options.TankHeight, "--tank");
+        ReadSize(Args.Value(), Options.Recipe.TankWidth, Options.Recipe.TankHeight, "--tank");
     } else if (Name == "--at") {
-        Options.Events.push_back(ReadAtEvent(Args.Value()));
+        Options.Recipe.Events.push_back(ReadAtEvent(Args.Value()));
     } else if (Name == "--no-selection") {
         Args.Flag();
-        Options.NoSelection = true;
+        Options.Recipe.Selection = false;
     } else {
-        return ReadKnobOption(Args, Options.Knobs);
+        return ReadKnobOption(Args, Options.Recipe.Knobs);
     }
     return true;
 }
 
 std::vector<TOption> RunOptionEntries() {
     const TRunOptions Defaults;
+    const TRunRecipe& Start = Defaults.Recipe;
     const std::string Tank =
-        std::to_string(Defaults.TankWidth) + "x" + std::to_string(Defaults.TankHeight);
+        std::to_string(Start.TankWidth) + "x" + std::to_string(Start.TankHeight);
     std::vector<TOption> Entries = {
         {.Name = "--cycles",
          .Value = "N",
@@ -128,12 +129,12 @@ std::vector<TOption> RunOptionEntries() {
          .Value = "TEXT",
          .Help = "starting target, in which ? stands for any character outside Latin-1 "
                  "(default \"" +
-                 Defaults.Target + "\")"},
+                 Start.Target + "\")"},
         {.Name = "--food",
          .Value = "TEXT",
          .Help = "starting food text, read as the food edit reads it: a whole number, in "
                  "hexadecimal after $, x or 0x; any other text means " +
-                 std::to_string(kDefaultFood) + " (default " + Defaults.FoodText + ")"},
+                 std::to_string(kDefaultFood) + " (default " + Start.FoodText + ")"},
         {.Name = "--tank", .Value = "WxH", .Help = "tank size in pixels (default " + Tank + ")"},
         {.Name = "--at",
          .Value = "C:ACTION",

@@ -6,26 +6,20 @@
 #include <vector>
 
 #include "arguments.h"
-#include "kelvor/defaults.h"
-#include "model/model_knobs.h"
-#include "model/run_event.h"
+#include "model/run_recipe.h"
 #include "option_table.h"
 
 namespace kelvor::sim {
 
-// A run as both programs take it from their command lines: how long it goes, what it starts
-// from, what happens on the way and how often it reports. The programs' other options are
-// their own.
+// A run as both programs take it from their command lines: its recipe (what it starts from
+// and what happens on the way), how long it goes and how often it reports. The programs'
+// other options are their own.
 struct TRunOptions {
     int64_t Cycles = 1000;
-    std::string Target = std::string(kDefaultTarget);  // as typed
-    std::string FoodText = std::string(kDefaultFoodText);
-    int32_t TankWidth = kDefaultTankWidth;
-    int32_t TankHeight = kDefaultTankHeight;
-    std::vector<TRunEvent> Events;  // in the order given
-    int64_t Every = 1;              // a statistics row every Every cycles, and after the last
-    bool NoSelection = false;
-    TModelKnobs Knobs{};  // --mutation, --birth-energy, --survivors, --case
+    int64_t Every = 1;  // a statistics row every Every cycles, and after the last
+    // --target, --food, --tank, --at in the order given, --no-selection and the model's
+    // knobs (--mutation, --birth-energy, --survivors, --case); the seed is each program's.
+    TRunRecipe Recipe;
 };
 
 // An --at's C:ACTION. Throws TUsageError.

@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::vector<std::string_view> Args = kelvor::fuzz::ArgumentVector(Data, Size);
     try {
         const kelvor::sim::TRunPlan Plan = kelvor::sim::ParseCommandLine(Args);
-        const bool Valid =
-            Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.TankWidth >= 1 && Plan.TankHeight >= 1;
+        const bool Valid = Plan.Cycles >= 0 && Plan.Every >= 1 && Plan.Recipe.TankWidth >= 1 &&
+                           Plan.Recipe.TankHeight >= 1;
         if (!Valid)
             std::abort();
-        for (const kelvor::TRunEvent& Event : Plan.Events) {
+        for (const kelvor::TRunEvent& Event : Plan.Recipe.Events) {
             if (Event.Cycle < 1)
                 std::abort();
             if (Event.Kind == kelvor::TRunEvent::EKind::Tank &&

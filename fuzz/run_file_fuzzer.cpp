@@ -16,23 +16,6 @@ void Check(bool Holds) {
     }
 }
 
-bool SameRun(const kelvor::TRunRecord& A, const kelvor::TRunRecord& B) {
-    if (A.Seed != B.Seed || A.Cycles != B.Cycles || A.Target != B.Target ||
-        A.FoodText != B.FoodText || A.TankWidth != B.TankWidth || A.TankHeight != B.TankHeight ||
-        A.Events.size() != B.Events.size()) {
-        return false;
-    }
-    for (size_t I = 0; I < A.Events.size(); ++I) {
-        const kelvor::TRunEvent& E = A.Events[I];
-        const kelvor::TRunEvent& F = B.Events[I];
-        if (E.Cycle != F.Cycle || E.Kind != F.Kind || E.Text != F.Text || E.Width != F.Width ||
-            E.Height != F.Height) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -51,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         return 0;
     }
     const kelvor::TRunRecord Again = kelvor::ReadRunFile(kelvor::WriteRunFile(Run));
-    Check(SameRun(Run, Again));
+    Check(Run == Again);
     return 0;
 }

@@ -36,8 +36,9 @@ void CheckPlan(const kelvor::sweep::TSweepPlan& Plan) {
     Check(Plan.Seeds >= 1);
     Check(Plan.FirstSeed + (Plan.Seeds - 1) <= std::numeric_limits<uint32_t>::max());
     const sim::TRunOptions& Run = Plan.Run;
-    Check(Run.Cycles >= 0 && Run.Every >= 1 && Run.TankWidth >= 1 && Run.TankHeight >= 1);
-    for (const TRunEvent& Event : Run.Events) {
+    Check(Run.Cycles >= 0 && Run.Every >= 1 && Run.Recipe.TankWidth >= 1 &&
+          Run.Recipe.TankHeight >= 1);
+    for (const TRunEvent& Event : Run.Recipe.Events) {
         Check(Event.Cycle >= 1);
         Check(Event.Kind != TRunEvent::EKind::Tank || (Event.Width >= 1 && Event.Height >= 1));
     }

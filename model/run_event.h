@@ -20,6 +20,8 @@ struct TRunEvent {
     int32_t Width = 0;
     int32_t Height = 0;
     bool Selection = true;  // whether selection acts from this cycle on
+
+    bool operator==(const TRunEvent&) const = default;
 };
 
 // Does Event to a simulation whose tank is sized by the run, as the user's edit, click or

@@ -523,10 +523,20 @@ std::string WriteRunFile(const TRunRecord& Run) {
     Out += "food " + QuotedText(Run.FoodText) + "\n";
     Out += "tank " + std::to_string(Run.TankWidth) + "x" + std::to_string(Run.TankHeight) + "\n";
     WriteKnobs(Out, Run.Knobs);
+    size_t Events = Run.Events.size();
+    // A file's run starts with selection on; one that starts without it is the same run with
+    // selection switched off before anything else is done.
+    if (!Run.Selection) {
+        TRunEvent Off;
+        Off.Kind = TRunEvent::EKind::Selection;
+        Off.Selection = false;
+        WriteEvent(Out, Off);
+        ++Events;
+    }
     for (const TRunEvent& Event : Run.Events) {
         WriteEvent(Out, Event);
     }
-    return Out + "end " + std::to_string(Run.Events.size()) + "\n";
+    return Out + "end " + std::to_string(Events) + "\n";
 }
 
 TRunRecord ReadRunFile(std::string_view Text) {

@@ -7,24 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "kelvor/defaults.h"
-#include "model_knobs.h"
-#include "run_event.h"
+#include "run_recipe.h"
+#include "tank.h"
 
 namespace kelvor {
 
-// A run as it was kept: the seed, how it started, what the user did before which cycle, and
-// how many cycles had run when it was kept. The seed and the events decide every critter's
-// genome, fitness, energy and age; the tank's sizes and the fonts only where its label lies.
-struct TRunRecord {
-    uint32_t Seed = 0;
+// A run as it was kept: its recipe, and how many cycles had run when it was kept. The seed and
+// the events decide every critter's genome, fitness, energy and age; the tank's sizes and the
+// fonts only where its label lies. The events are in the order they happened.
+struct TRunRecord : TRunRecipe {
     int64_t Cycles = 0;
-    std::string Target = std::string(kDefaultTarget);  // as typed (UTF-8)
-    std::string FoodText = std::string(kDefaultFoodText);
-    int32_t TankWidth = kDefaultTankWidth;  // as the seed critter saw it
-    int32_t TankHeight = kDefaultTankHeight;
-    std::vector<TRunEvent> Events;  // in the order they happened
-    TModelKnobs Knobs{};            // what the model's constants were
+
+    bool operator==(const TRunRecord&) const = default;
 };
 
 // A run file that cannot be read. Found holds the offending bytes as they are in the file, for

@@ -51,7 +51,7 @@ std::unique_ptr<TObject> Make(const py::object& Seed, const py::object& Target,
                               bool Ancestry, const py::object& Every, const py::object& Mutation,
                               const py::object& BirthEnergy, const py::object& Survivors,
                               const py::object& Case) {
-    sim::TRunOptions Start;
+    TRunRecipe Start;
     py::dict Knobs;
     Knobs["mutation"] = Mutation;
     Knobs["birth_energy"] = BirthEnergy;
@@ -61,9 +61,9 @@ std::unique_ptr<TObject> Make(const py::object& Seed, const py::object& Target,
     Start.Target = TypedText(Target, "target");
     Start.FoodText = FoodText(Food);
     TankSize(Tank, Start.TankWidth, Start.TankHeight);
-    Start.NoSelection = !Selection;
-    const uint32_t RunSeed = Seed.is_none() ? SeedFromClock() : SeedArgument(Seed);
-    return std::make_unique<TObject>(RunSeed, Start, Making(Ancestry, Every));
+    Start.Selection = Selection;
+    Start.Seed = Seed.is_none() ? SeedFromClock() : SeedArgument(Seed);
+    return std::make_unique<TObject>(Start, Making(Ancestry, Every));
 }
 
 // A read-out of the simulation, taken while no other thread steps it.
@@ -146,15 +146,7 @@ std::unique_ptr<TObject> LoadRun(const std::string& Path, bool Ancestry, const p
     }
     sim::TRunPlan Plan = sim::ParseCommandLine({"--replay", Path});
     sim::LoadReplay(Plan);
-    TRunRecord Run;
-    Run.Seed = *Plan.Seed;
-    Run.Target = Plan.Target;
-    Run.FoodText = Plan.FoodText;
-    Run.TankWidth = Plan.TankWidth;
-    Run.TankHeight = Plan.TankHeight;
-    Run.Knobs = Plan.Knobs;
-    Run.Events = Plan.Events;
-    auto Object = TObject::FromRecord(Run, Making(Ancestry, Every));
+    auto Object = std::make_unique<TObject>(Plan.Recipe, Making(Ancestry, Every));
     Object->Step(Plan.Cycles);
     return Object;
 }

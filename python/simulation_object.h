@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/run_options.h"
-#include "model/fixed_metrics_tank.h"
-#include "model/run_event.h"
 #include "model/run_file.h"
 #include "model/run_sample.h"
-#include "model/simulation.h"
+#include "model/scripted_run.h"
 #include "output/report.h"
 
 namespace kelvor::python {
@@ -29,16 +26,14 @@ struct TMaking {
     unsigned Threads = 0;  // that score critters side by side; 0: every core
 };
 
-// What Python knows as kelvor.Simulation: one run, made as kelvor-sim makes it, stepped on
-// demand. It keeps what happened to it (the events, for a run file) and a statistics row per
-// Every-th cycle (the history). Every call that runs cycles releases the GIL; its caller
-// holds Busy, so that no two threads work on one run at once.
+// What Python knows as kelvor.Simulation: one run of a recipe, made as kelvor-sim makes it,
+// stepped on demand. It keeps what happened to it (the events, for a run file) and a
+// statistics row per Every-th cycle (the history). Every call that runs cycles releases the
+// GIL; its caller holds Busy, so that no two threads work on one run at once.
 class TSimulationObject {
 public:
-    TSimulationObject(uint32_t Seed, const sim::TRunOptions& Start, const TMaking& Making);
-    // A kept run: made as it was started, with its events still to come.
-    static std::unique_ptr<TSimulationObject> FromRecord(const TRunRecord& Run,
-                                                         const TMaking& Making);
+    // The recipe's events, a kept run's, take effect as their cycles come.
+    TSimulationObject(const TRunRecipe& Recipe, const TMaking& Making);
 
     // N more cycles, each after the events due before it. Stops early, the cycles done kept
     // whole, when Python has a signal to raise. Call with the GIL held.
@@ -48,12 +43,12 @@ public:
     bool StepUntil(int64_t N, const std::function<bool(const TSimulation&)>& Met);
 
     // The user's edits, taking effect before the next cycle as the window's would.
-    void Do(TRunEvent Event);
+    void Do(TRunEvent Event) { Run.Do(std::move(Event)); }
 
-    const TSimulation& Simulation() const { return *Sim; }
-    uint32_t Seed() const { return RunSeed; }
-    const TFixedMetricsTank& Tank() const { return TankPanel; }
-    bool Selection() const { return !Start.NoSelection; }
+    const TSimulation& Simulation() const { return Run.Simulation(); }
+    uint32_t Seed() const { return Run.Started().Seed; }
+    const TTank& Tank() const { return Run.Tank(); }
+    bool Selection() const { return Run.Started().Selection; }
     bool KeepsAncestry() const { return Making.TrackAncestry; }
     const std::vector<TRunSample>& History() const { return Rows; }
     int64_t Every() const { return Making.Every; }
@@ -66,16 +61,9 @@ public:
 private:
     // One cycle, after the events due before it, and its history row when one is due.
     void OneCycle();
-    void ApplyDue();
 
-    uint32_t RunSeed;
-    sim::TRunOptions Start;
     TMaking Making;
-    TFixedMetricsTank TankPanel;
-    std::unique_ptr<TSimulation> Sim;
-    std::vector<TRunEvent> Done;     // in the order they took effect
-    std::vector<TRunEvent> Pending;  // by cycle: a kept run's events still to come
-    size_t NextPending = 0;
+    TScriptedRun Run;
     std::vector<TRunSample> Rows;
 };
 

@@ -2,15 +2,14 @@
 
 #include <pybind11/stl.h>
 
-#include <csignal>
 #include <exception>
 #include <future>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cmdline/stop_signal.h"
 #include "in_slices.h"
 #include "output/text_output.h"
 #include "sweep/ranks.h"
@@ -30,22 +29,23 @@ struct TSweepTexts {
 };
 
 // Runs the sweep on its own threads while this one waits with the GIL released, looking for
-// Ctrl+C between waits. A stop is asked of the sweep as kelvor-sweep's signal handler asks
-// it; the runs end at their next cycle, and the request is forgotten once they have.
+// Ctrl+C between waits. A stop is asked of the sweep as kelvor-sweep's signals ask it: no run
+// begins after it, and those under way are finished.
 sweep::TSweepEnd RunStoppably(const sweep::TSweep& Sweep, unsigned Jobs,
                               const sweep::TSweepOutputs& Outputs) {
     const std::unique_ptr<sweep::TRanks> Ranks = sweep::LoneRank();
-    std::future<sweep::TSweepEnd> End = std::async(
-        std::launch::async, [&] { return sweep::RunSweep(Sweep, *Ranks, Jobs, Outputs); });
+    std::stop_source Stop;
+    std::future<sweep::TSweepEnd> End = std::async(std::launch::async, [&] {
+        return sweep::RunSweep(Sweep, *Ranks, Jobs, Outputs, Stop.get_token());
+    });
     try {
         InSlices([&] { return End.wait_for(kSlice) == std::future_status::ready; });
     } catch (...) {
-        sim::AskToStop(SIGINT);
+        Stop.request_stop();
         {
             py::gil_scoped_release Released;
             End.wait();
         }
-        sim::ForgetStopRequest();
         throw;
     }
     return End.get();

@@ -111,38 +111,38 @@ std::string Shown(EParameter Parameter, const TValue& Value) {
 void Apply(const TVary& Vary, const TValue& Value, sim::TRunOptions& Options) {
     switch (Vary.Parameter) {
         case EParameter::Target:
-            Options.Target = Value.Given;
+            Options.Recipe.Target = Value.Given;
             break;
         case EParameter::Food:
-            Options.FoodText = Value.Given;
+            Options.Recipe.FoodText = Value.Given;
             break;
         case EParameter::Tank:
-            Options.TankWidth = Value.Width;
-            Options.TankHeight = Value.Height;
+            Options.Recipe.TankWidth = Value.Width;
+            Options.Recipe.TankHeight = Value.Height;
             break;
         case EParameter::Selection:
-            Options.NoSelection = !Value.On;
+            Options.Recipe.Selection = Value.On;
             break;
         case EParameter::Cycles:
             Options.Cycles = Value.Cycles;
             break;
         case EParameter::Mutation:
-            Options.Knobs.MutationChance = Value.Knobs.MutationChance;
+            Options.Recipe.Knobs.MutationChance = Value.Knobs.MutationChance;
             break;
         case EParameter::BirthEnergy:
-            Options.Knobs.BirthEnergy = Value.Knobs.BirthEnergy;
+            Options.Recipe.Knobs.BirthEnergy = Value.Knobs.BirthEnergy;
             break;
         case EParameter::Survivors:
-            Options.Knobs.PlagueSurvivors = Value.Knobs.PlagueSurvivors;
+            Options.Recipe.Knobs.PlagueSurvivors = Value.Knobs.PlagueSurvivors;
             break;
         case EParameter::Case:
-            Options.Knobs.Case = Value.Knobs.Case;
+            Options.Recipe.Knobs.Case = Value.Knobs.Case;
             break;
         case EParameter::At: {
             // After the events --at gives: of one cycle's events, the varied one is the last.
             TRunEvent Event = Vary.Event;
             Event.Cycle = Value.Cycles;
-            Options.Events.push_back(std::move(Event));
+            Options.Recipe.Events.push_back(std::move(Event));
             break;
         }
     }

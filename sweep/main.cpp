@@ -96,7 +96,7 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         return kUsageStatus;
     }
     const unsigned Jobs = Plan.Jobs.value_or(Ranks.DefaultJobs());
-    sim::CatchStopSignals();
+    const sim::TStopSignals Signals;
     sim::TOutput Table(stdout);
     std::unique_ptr<sim::TOutput> Summary;
     if (Files && Files->Summary() != nullptr) {
@@ -115,7 +115,8 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         const bool Progress = Plan.Progress.value_or(isatty(fileno(stderr)) == 1);
         End = sweep::RunSweep(Layout, Ranks, Jobs,
                               {&Table, Summary.get(), Files ? Files->Plot() : nullptr,
-                               Progress && Writer ? stderr : nullptr, Store ? &*Store : nullptr});
+                               Progress && Writer ? stderr : nullptr, Store ? &*Store : nullptr},
+                              Signals.Token());
         Table.Flush();
         if (Summary) {
             Summary->Flush();
@@ -139,14 +140,14 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
             End.StoreFailed = true;
         }
     }
-    if (End.Signal != 0) {
+    if (const int Signal = End.Interrupted ? Signals.Signal() : 0; Signal != 0) {
         // What was complete is written; the scheduler that sent the signal sees it in the
         // status, 128 + the signal, as the shell gives it.
         if (Writer) {
             Say("stopped after " + std::to_string(End.RunsEnded) + " of " +
                 std::to_string(Layout.Runs()) + " runs");
         }
-        return 128 + End.Signal;
+        return 128 + Signal;
     }
     if (Writer && End.Interrupted) {
         Say("the sweep was stopped on another rank");

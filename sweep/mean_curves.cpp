@@ -19,7 +19,7 @@ std::string Title(const TSweep& Sweep) {
         return V.Parameter == EParameter::Target;
     });
     if (!TargetVaried) {
-        Title += ", target \"" + TextToTargetBytes(Plan.Run.Target) + "\"";
+        Title += ", target \"" + TextToTargetBytes(Plan.Run.Recipe.Target) + "\"";
     }
     if (Plan.Until) {
         Title += ", until " + Plan.Until->Text();

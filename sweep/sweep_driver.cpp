@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "cmdline/stop_signal.h"
 #include "mean_curves.h"
 #include "ordered_pool.h"
 #include "output/record_writer.h"
@@ -26,11 +25,12 @@ constexpr size_t kSavedBehind = 256;
 
 // The runs to make, ToRun, are shared out among the ranks by their place in that list.
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
-                              unsigned Jobs, const TRunList& ToRun) {
+                              unsigned Jobs, const TRunList& ToRun,
+                              const std::stop_token& BeginNoMore) {
     return TOrderedPool<TRunResult>(
         Shares.RunsOf(Rank, ToRun.Size()), Jobs, kAheadPerJob * Jobs,
-        [&Sweep, &Shares, &ToRun, Rank](size_t Item, std::stop_token Stop) {
-            return RunOne(Sweep, ToRun.At(Shares.RunOf(Rank, Item)), Stop);
+        [&Sweep, &Shares, &ToRun, Rank, BeginNoMore](size_t Item, std::stop_token Abandon) {
+            return RunOne(Sweep, ToRun.At(Shares.RunOf(Rank, Item)), Abandon, BeginNoMore);
         });
 }
 
@@ -51,7 +51,7 @@ void WritePlot(std::FILE* Plot, const std::string& Svg) {
 
 // Rank 0: every result in the sweep's order, written as it comes.
 TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
-                  const TRunList& ToRun, const TSweepOutputs& Out) {
+                  const TRunList& ToRun, const TSweepOutputs& Out, const std::stop_token& Stop) {
     sim::TOutput& Table = *Out.Table;
     sim::TRecordWriter(Table, Sweep.Plan().Format, "statistics", Sweep.TableColumns()).Header();
     std::optional<TSummaryWriter> Summary;
@@ -72,7 +72,7 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         Progress.emplace(Out.Progress, Sweep.ShardRuns());
         Progress->Done(0);
     }
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs, ToRun);
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs, ToRun, Stop);
     TSweepEnd End;
     uint64_t Made = 0;  // of ToRun
     std::optional<TStoreSaver> Saver;
@@ -92,7 +92,6 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         }
         if (Result.Outcome == ERunOutcome::Interrupted) {
             End.Interrupted = true;
-            End.Signal = sim::StopSignal();
             break;
         }
         ++End.RunsEnded;
@@ -136,12 +135,12 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
 
 // Every other rank: its results to rank 0, in order, up to the first interrupted one.
 TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, unsigned Jobs,
-                     const TRunList& ToRun) {
-    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs, ToRun);
+                     const TRunList& ToRun, const std::stop_token& Stop) {
+    TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, Ranks.Rank(), Jobs, ToRun, Stop);
     while (const std::optional<TRunResult> Result = Mine.Next()) {
         Ranks.Send(Encode(*Result));
         if (Result->Outcome == ERunOutcome::Interrupted) {
-            return {.Interrupted = true, .Signal = sim::StopSignal()};
+            return {.Interrupted = true};
         }
     }
     return {};
@@ -149,8 +148,8 @@ TSweepEnd Contribute(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Share
 
 }  // namespace
 
-TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
-                   const TSweepOutputs& Outputs) {
+TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs, const TSweepOutputs& Outputs,
+                   const std::stop_token& Stop) {
     const TRunShares Shares(Ranks.AllJobs(Jobs));
     TRunList ToRun = TRunList::Block(Sweep.FirstRun(), Sweep.ShardRuns());
     if (!Sweep.Plan().StoreFile.empty()) {
@@ -160,8 +159,8 @@ TSweepEnd RunSweep(const TSweep& Sweep, TRanks& Ranks, unsigned Jobs,
         ToRun = TRunList::Decode(Ranks.Share(
             Writer ? Outputs.Store->Missing(Sweep.FirstRun(), Sweep.ShardRuns()).Encode() : ""));
     }
-    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, ToRun, Outputs)
-                             : Contribute(Sweep, Ranks, Shares, Jobs, ToRun);
+    return Ranks.Rank() == 0 ? Collect(Sweep, Ranks, Shares, Jobs, ToRun, Outputs, Stop)
+                             : Contribute(Sweep, Ranks, Shares, Jobs, ToRun, Stop);
 }
 
 }  // namespace kelvor::sweep

@@ -50,21 +50,22 @@ std::string EventsText(const std::vector<TRunEvent>& Events) {
 TIdentity SweepIdentity(const TSweep& Sweep) {
     const TSweepPlan& Plan = Sweep.Plan();
     const sim::TRunOptions& Run = Plan.Run;
+    const TRunRecipe& Start = Run.Recipe;
     TIdentity Identity = {
         {"version", KELVOR_VERSION},
         {"seeds",
          std::to_string(Plan.FirstSeed) + ".." + std::to_string(Plan.FirstSeed + Plan.Seeds - 1)},
         {"grid", GridText(Sweep.Grid())},
         {"cycles", std::to_string(Run.Cycles)},
-        {"target", Run.Target},
-        {"food", Run.FoodText},
-        {"tank", std::to_string(Run.TankWidth) + "x" + std::to_string(Run.TankHeight)},
-        {"at", EventsText(Run.Events)},
-        {"selection", Run.NoSelection ? "off" : "on"},
+        {"target", Start.Target},
+        {"food", Start.FoodText},
+        {"tank", std::to_string(Start.TankWidth) + "x" + std::to_string(Start.TankHeight)},
+        {"at", EventsText(Start.Events)},
+        {"selection", Start.Selection ? "on" : "off"},
     };
     for (const sim::EKnob Knob : sim::kKnobs) {
         Identity.emplace_back(std::string(sim::KnobOption(Knob).substr(2)),
-                              sim::KnobText(Knob, Run.Knobs));
+                              sim::KnobText(Knob, Start.Knobs));
     }
     Identity.emplace_back("until", Plan.Until ? Plan.Until->Text() : "none");
     Identity.emplace_back("every", std::to_string(Run.Every));

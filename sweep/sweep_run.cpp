@@ -4,8 +4,7 @@
 #include <new>
 #include <optional>
 
-#include "cmdline/run_loop.h"
-#include "cmdline/stop_signal.h"
+#include "model/scripted_run.h"
 #include "output/record_writer.h"
 #include "output/report.h"
 #include "output/text_output.h"
@@ -21,10 +20,9 @@ void WriteRow(sim::TRecordWriter& Writer, const TSweep& Sweep, uint64_t Run,
     Writer.End();
 }
 
-class TSweepWatcher : public sim::TRunWatcher {
+class TSweepWatcher : public TRunWatcher {
 public:
-    TSweepWatcher(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop,
-                  TRunResult& Result)
+    TSweepWatcher(const TSweep& Sweep, uint64_t Run, TRunResult& Result)
         : Sweep(Sweep),
           Run(Run),
           Condition(Sweep.Condition(Run)),
@@ -34,7 +32,6 @@ public:
           Charting(!Sweep.Plan().PlotFile.empty() || !Sweep.Plan().StoreFile.empty()),
           Storing(!Sweep.Plan().StoreFile.empty()),
           Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns()),
-          Stop(Stop),
           Result(Result) {}
 
     bool Watch(const TSimulation& Sim, bool RowDue) override {
@@ -49,13 +46,8 @@ public:
             Result.Curve.push_back(Survey.Count > 0 ? Survey.AveFitness() : 0.0);
         }
         Result.Summary.Reached = Met;
-        if (Stop.stop_requested()) {
-            Abandoned = true;
-            return false;
-        }
         return !Met;
     }
-    bool WasAbandoned() const { return Abandoned; }
     std::string TakeRows() { return Rows.TakeText(); }
 
 private:
@@ -77,9 +69,7 @@ private:
     bool Storing;
     sim::TOutput Rows;
     sim::TRecordWriter Writer;
-    const std::stop_token& Stop;
     TRunResult& Result;
-    bool Abandoned = false;
 };
 
 }  // namespace
@@ -94,19 +84,22 @@ std::string TableRows(const TSweep& Sweep, uint64_t Run, const std::vector<TRunS
     return Rows.TakeText();
 }
 
-TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Stop) {
+TRunResult RunOne(const TSweep& Sweep, uint64_t Run, const std::stop_token& Abandon,
+                  const std::stop_token& BeginNoMore) {
     TRunResult Result;
     Result.Run = Run;
     // Looked at once, before the run begins: a run begun is finished, so that a stopped sweep
     // still writes every run it had under way.
-    if (sim::StopRequested() || Stop.stop_requested()) {
+    if (BeginNoMore.stop_requested() || Abandon.stop_requested()) {
         return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}, {}};
     }
     try {
-        sim::TRun Simulation(Sweep.Grid().Options(Sweep.Condition(Run)), Sweep.Seed(Run),
-                             {.Threads = 1, .TrackAncestry = false, .StopsOnRequest = false});
-        TSweepWatcher Watcher(Sweep, Run, Stop, Result);
-        if (Simulation.Go(Watcher) == sim::ERunEnd::Interrupted || Watcher.WasAbandoned()) {
+        sim::TRunOptions Options = Sweep.Grid().Options(Sweep.Condition(Run));
+        Options.Recipe.Seed = Sweep.Seed(Run);
+        TScriptedRun Simulation(Options.Recipe, {.Threads = 1});
+        TSweepWatcher Watcher(Sweep, Run, Result);
+        if (Simulation.Play(Options.Cycles, Options.Every, Watcher, Abandon) ==
+            ERunEnd::Interrupted) {
             return {Run, ERunOutcome::Interrupted, {}, {}, {}, {}, {}};
         }
         Result.Rows = Watcher.TakeRows();

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
-#include "cmdline/run_loop.h"
+#include "model/scripted_run.h"
 #include "output/report.h"
 
 namespace {
 
 // Every row, as kelvor-sim writes them, handed to File as they grow.
-class TRowWriter : public kelvor::sim::TRunWatcher {
+class TRowWriter : public kelvor::TRunWatcher {
 public:
     explicit TRowWriter(QSaveFile& File)
         : File(File), Report(Out, kelvor::sim::EFormat::Csv, false) {
@@ -38,19 +38,6 @@ private:
     int64_t Rows = 0;
 };
 
-kelvor::sim::TRunOptions OptionsOf(const kelvor::TRunRecord& Run) {
-    kelvor::sim::TRunOptions Options;
-    Options.Cycles = Run.Cycles;
-    Options.Target = Run.Target;
-    Options.FoodText = Run.FoodText;
-    Options.TankWidth = Run.TankWidth;
-    Options.TankHeight = Run.TankHeight;
-    Options.Events = Run.Events;
-    Options.Every = 1;
-    Options.Knobs = Run.Knobs;
-    return Options;
-}
-
 }  // namespace
 
 QString WriteStatisticsCsv(const kelvor::TRunRecord& Run, const QString& Path) {
@@ -58,9 +45,10 @@ QString WriteStatisticsCsv(const kelvor::TRunRecord& Run, const QString& Path) {
     if (!File.open(QIODevice::WriteOnly)) {
         return File.errorString();
     }
-    kelvor::sim::TRun Replay(OptionsOf(Run), Run.Seed);
+    kelvor::TScriptedRun Replay(Run);
     TRowWriter Rows(File);
-    if (Replay.Go(Rows) != kelvor::sim::ERunEnd::Finished || !Rows.Write() || !File.commit()) {
+    if (Replay.Play(Run.Cycles, 1, Rows) != kelvor::ERunEnd::Finished || !Rows.Write() ||
+        !File.commit()) {
         const QString Reason = File.errorString();
         File.cancelWriting();
         return Reason.isEmpty() ? QCoreApplication::translate("TStatisticsSaver",

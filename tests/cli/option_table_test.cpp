@@ -86,23 +86,28 @@ const checks::TParse<TRunPlan> Parse = [](const std::vector<std::string_view>& A
 TEST(SimOptionTable, EveryOptionIsReadAsTheTableWritesIt) {
     using EKind = TRunEvent::EKind;
     const std::map<std::string, checks::TProbe<TRunPlan>> Probes = {
-        {"--seed", {"7", [](const TRunPlan& P) { return P.Seed == 7u; }}},
+        {"--seed", {"7", [](const TRunPlan& P) { return P.SeedGiven && P.Recipe.Seed == 7u; }}},
         {"--cycles", {"5", [](const TRunPlan& P) { return P.Cycles == 5; }}},
-        {"--target", {"Hi", [](const TRunPlan& P) { return P.Target == "Hi"; }}},
-        {"--food", {"$20", [](const TRunPlan& P) { return P.FoodText == "$20"; }}},
+        {"--target", {"Hi", [](const TRunPlan& P) { return P.Recipe.Target == "Hi"; }}},
+        {"--food", {"$20", [](const TRunPlan& P) { return P.Recipe.FoodText == "$20"; }}},
         {"--tank",
-         {"3x4", [](const TRunPlan& P) { return P.TankWidth == 3 && P.TankHeight == 4; }}},
+         {"3x4",
+          [](const TRunPlan& P) { return P.Recipe.TankWidth == 3 && P.Recipe.TankHeight == 4; }}},
         {"--at",
          {"2:plague",
           [](const TRunPlan& P) {
-              return P.Events.size() == 1 && P.Events[0].Cycle == 2 &&
-                     P.Events[0].Kind == EKind::Plague;
+              return P.Recipe.Events.size() == 1 && P.Recipe.Events[0].Cycle == 2 &&
+                     P.Recipe.Events[0].Kind == EKind::Plague;
           }}},
-        {"--no-selection", {"", [](const TRunPlan& P) { return P.NoSelection; }}},
-        {"--mutation", {"0.25", [](const TRunPlan& P) { return P.Knobs.MutationChance == 0.25; }}},
-        {"--birth-energy", {"8.5", [](const TRunPlan& P) { return P.Knobs.BirthEnergy == 8.5; }}},
-        {"--survivors", {"3", [](const TRunPlan& P) { return P.Knobs.PlagueSurvivors == 3u; }}},
-        {"--case", {"ignore", [](const TRunPlan& P) { return P.Knobs.Case == ECaseRule::Ignore; }}},
+        {"--no-selection", {"", [](const TRunPlan& P) { return !P.Recipe.Selection; }}},
+        {"--mutation",
+         {"0.25", [](const TRunPlan& P) { return P.Recipe.Knobs.MutationChance == 0.25; }}},
+        {"--birth-energy",
+         {"8.5", [](const TRunPlan& P) { return P.Recipe.Knobs.BirthEnergy == 8.5; }}},
+        {"--survivors",
+         {"3", [](const TRunPlan& P) { return P.Recipe.Knobs.PlagueSurvivors == 3u; }}},
+        {"--case",
+         {"ignore", [](const TRunPlan& P) { return P.Recipe.Knobs.Case == ECaseRule::Ignore; }}},
         {"--replay",
          {"r.kelvor-run", [](const TRunPlan& P) { return P.ReplayFile == "r.kelvor-run"; }}},
         {"--every", {"3", [](const TRunPlan& P) { return P.Every == 3; }}},
@@ -147,9 +152,10 @@ TEST(SimOptionTable, TheHelpShowsTheDefaultsTheParserStartsFrom) {
     const TRunPlan Defaults;
     for (const std::string& Shown :
          {"--cycles N cycles to run (default " + std::to_string(Defaults.Cycles) + ")",
-          "(default \"" + Defaults.Target + "\")", "(default " + Defaults.FoodText + ")",
-          "(default " + std::to_string(Defaults.TankWidth) + "x" +
-              std::to_string(Defaults.TankHeight) + ")",
+          "(default \"" + Defaults.Recipe.Target + "\")",
+          "(default " + Defaults.Recipe.FoodText + ")",
+          "(default " + std::to_string(Defaults.Recipe.TankWidth) + "x" +
+              std::to_string(Defaults.Recipe.TankHeight) + ")",
           "(default " + std::to_string(Defaults.Every) + ")", std::string("(default table)")}) {
         EXPECT_NE(Help.find(Shown), std::string::npos) << Shown;
     }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/run.h"
 #include "cli/run_plan.h"
+#include "output/text_output.h"
 
 namespace kelvor::sim {
 namespace {
@@ -41,22 +43,57 @@ protected:
 TEST_F(ReplayPlan, TakesSeedStartEventsAndCyclesFromTheFile) {
     const std::string Path = Write("run.kelvor-run", Run);
     const TRunPlan Plan = Load({"--replay", Path, "--every", "10", "--format", "csv"});
-    EXPECT_EQ(Plan.Seed, 4000000000u);
+    EXPECT_EQ(Plan.Recipe.Seed, 4000000000u);
     EXPECT_EQ(Plan.Cycles, 321);
-    EXPECT_EQ(Plan.Target, "Caf\xC3\xA9");
-    EXPECT_EQ(Plan.FoodText, "$20");
-    EXPECT_EQ(Plan.TankWidth, 0);
-    EXPECT_EQ(Plan.TankHeight, 7);
-    ASSERT_EQ(Plan.Events.size(), 4u);
-    EXPECT_EQ(Plan.Events[0].Text, "a\nb");
-    EXPECT_EQ(Plan.Events[1].Kind, TRunEvent::EKind::Plague);
-    EXPECT_EQ(Plan.Events[2].Width, 100);
-    EXPECT_EQ(Plan.Events[3].Cycle, 400);
+    EXPECT_EQ(Plan.Recipe.Target, "Caf\xC3\xA9");
+    EXPECT_EQ(Plan.Recipe.FoodText, "$20");
+    EXPECT_EQ(Plan.Recipe.TankWidth, 0);
+    EXPECT_EQ(Plan.Recipe.TankHeight, 7);
+    ASSERT_EQ(Plan.Recipe.Events.size(), 4u);
+    EXPECT_EQ(Plan.Recipe.Events[0].Text, "a\nb");
+    EXPECT_EQ(Plan.Recipe.Events[1].Kind, TRunEvent::EKind::Plague);
+    EXPECT_EQ(Plan.Recipe.Events[2].Width, 100);
+    EXPECT_EQ(Plan.Recipe.Events[3].Cycle, 400);
     EXPECT_EQ(Plan.Every, 10);
     EXPECT_EQ(Plan.Format, EFormat::Csv);
     // --cycles, before or after --replay, runs the schedule for that long instead.
     EXPECT_EQ(Load({"--cycles", "500", "--replay", Path}).Cycles, 500);
     EXPECT_EQ(Load({"--replay=" + Path, "--cycles=0"}).Cycles, 0);
+}
+
+std::string Output(const TRunPlan& Plan) {
+    TOutput Out;
+    RunSimulation(Plan, Out);
+    return Out.TakeText();
+}
+
+// A run file and the command line that says the same come down to one recipe, and kelvor-sim
+// runs the two to the same bytes.
+TEST_F(ReplayPlan, AFileAndTheCommandLineThatSaysTheSameAreOneRun) {
+    const std::string Path =
+        Write("same.kelvor-run",
+              "kelvor-run 2\nseed 77\ncycles 60\ntarget \"Hi there\"\nfood \"300\"\ntank 400x200\n"
+              "mutation 0.25\nsurvivors 3\n10 target \"Hello\"\n10 food \"$40\"\n20 plague\n"
+              "25 tank 300x150\n25 target Hi\nend 5\n");
+    const TRunPlan FromFile = Load({"--replay", Path, "--dump"});
+    const TRunPlan FromOptions = Load({"--seed",      "77",
+                                       "--cycles",    "60",
+                                       "--target",    "Hi there",
+                                       "--food",      "300",
+                                       "--tank",      "400x200",
+                                       "--mutation",  "0.25",
+                                       "--survivors", "3",
+                                       "--at",        "10:target=Hello",
+                                       "--at",        "10:food=$40",
+                                       "--at",        "20:plague",
+                                       "--at",        "25:tank=300x150",
+                                       "--at",        "25:target=Hi",
+                                       "--dump"});
+    EXPECT_TRUE(FromFile.Recipe == FromOptions.Recipe);
+    EXPECT_EQ(FromFile.Cycles, FromOptions.Cycles);
+    const std::string Dump = Output(FromFile);
+    EXPECT_EQ(Dump, Output(FromOptions));
+    EXPECT_NE(Dump.find("\n60\t"), std::string::npos) << "the file's cycles all ran";
 }
 
 TEST_F(ReplayPlan, RefusesWhatTheFileDecides) {

@@ -14,12 +14,12 @@ TRunPlan Parse(std::vector<std::string_view> Args) {
 
 TEST(ParseCommandLine, DefaultsWithNoArguments) {
     const TRunPlan Plan = Parse({});
-    EXPECT_FALSE(Plan.Seed);
+    EXPECT_FALSE(Plan.SeedGiven);
     EXPECT_EQ(Plan.Cycles, 1000);
-    EXPECT_EQ(Plan.Target, "Zuppel was wrong.");
-    EXPECT_EQ(Plan.FoodText, "80");
-    EXPECT_EQ(Plan.TankWidth, 643);
-    EXPECT_EQ(Plan.TankHeight, 344);
+    EXPECT_EQ(Plan.Recipe.Target, "Zuppel was wrong.");
+    EXPECT_EQ(Plan.Recipe.FoodText, "80");
+    EXPECT_EQ(Plan.Recipe.TankWidth, 643);
+    EXPECT_EQ(Plan.Recipe.TankHeight, 344);
     EXPECT_EQ(Plan.Every, 1);
     EXPECT_EQ(Plan.Format, EFormat::Table);
     EXPECT_FALSE(Plan.Dump);
@@ -31,25 +31,26 @@ TEST(ParseCommandLine, ReadsEveryOptionInBothSpellings) {
                "--food",          "$20",        "--tank=1x2", "--every",  "7",
                "--format",        "jsonl",      "--dump",     "--at",     "3:target=x=y",
                "--at=1:food=abc", "--at",       "2:plague",   "--at",     "9:tank=10x20"});
-    EXPECT_EQ(Plan.Seed, 4294967295u);
+    EXPECT_EQ(Plan.Recipe.Seed, 4294967295u);
     EXPECT_EQ(Plan.Cycles, 0);
-    EXPECT_EQ(Plan.Target, "caf\xC3\xA9");  // as typed: the simulation reads it as the edit does
-    EXPECT_EQ(Plan.FoodText, "$20");        // read later, exactly as the food edit reads it
-    EXPECT_EQ(Plan.TankWidth, 1);
-    EXPECT_EQ(Plan.TankHeight, 2);
+    EXPECT_EQ(Plan.Recipe.Target,
+              "caf\xC3\xA9");                // as typed: the simulation reads it as the edit does
+    EXPECT_EQ(Plan.Recipe.FoodText, "$20");  // read later, exactly as the food edit reads it
+    EXPECT_EQ(Plan.Recipe.TankWidth, 1);
+    EXPECT_EQ(Plan.Recipe.TankHeight, 2);
     EXPECT_EQ(Plan.Every, 7);
     EXPECT_EQ(Plan.Format, EFormat::Jsonl);
     EXPECT_TRUE(Plan.Dump);
-    ASSERT_EQ(Plan.Events.size(), 4u);
-    EXPECT_EQ(Plan.Events[0].Cycle, 3);
-    EXPECT_EQ(Plan.Events[0].Kind, TRunEvent::EKind::Target);
-    EXPECT_EQ(Plan.Events[0].Text, "x=y");
-    EXPECT_EQ(Plan.Events[1].Kind, TRunEvent::EKind::Food);
-    EXPECT_EQ(Plan.Events[1].Text, "abc");
-    EXPECT_EQ(Plan.Events[2].Kind, TRunEvent::EKind::Plague);
-    EXPECT_EQ(Plan.Events[3].Kind, TRunEvent::EKind::Tank);
-    EXPECT_EQ(Plan.Events[3].Width, 10);
-    EXPECT_EQ(Plan.Events[3].Height, 20);
+    ASSERT_EQ(Plan.Recipe.Events.size(), 4u);
+    EXPECT_EQ(Plan.Recipe.Events[0].Cycle, 3);
+    EXPECT_EQ(Plan.Recipe.Events[0].Kind, TRunEvent::EKind::Target);
+    EXPECT_EQ(Plan.Recipe.Events[0].Text, "x=y");
+    EXPECT_EQ(Plan.Recipe.Events[1].Kind, TRunEvent::EKind::Food);
+    EXPECT_EQ(Plan.Recipe.Events[1].Text, "abc");
+    EXPECT_EQ(Plan.Recipe.Events[2].Kind, TRunEvent::EKind::Plague);
+    EXPECT_EQ(Plan.Recipe.Events[3].Kind, TRunEvent::EKind::Tank);
+    EXPECT_EQ(Plan.Recipe.Events[3].Width, 10);
+    EXPECT_EQ(Plan.Recipe.Events[3].Height, 20);
 }
 
 TEST(ParseCommandLine, RefusesBadArgumentsByName) {

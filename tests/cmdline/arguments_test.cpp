@@ -85,14 +85,14 @@ TEST(ReadRunOption, TakesTheRunOptionsAndLeavesTheRest) {
     }
     EXPECT_EQ(Others, std::vector<std::string>{"--mine"});
     EXPECT_EQ(Options.Cycles, 50);
-    EXPECT_EQ(Options.Target, "Hi");
-    EXPECT_EQ(Options.FoodText, "$20");
-    EXPECT_EQ(Options.TankWidth, 10);
-    EXPECT_EQ(Options.TankHeight, 20);
-    ASSERT_EQ(Options.Events.size(), 1u);
-    EXPECT_EQ(Options.Events[0].Kind, TRunEvent::EKind::Plague);
+    EXPECT_EQ(Options.Recipe.Target, "Hi");
+    EXPECT_EQ(Options.Recipe.FoodText, "$20");
+    EXPECT_EQ(Options.Recipe.TankWidth, 10);
+    EXPECT_EQ(Options.Recipe.TankHeight, 20);
+    ASSERT_EQ(Options.Recipe.Events.size(), 1u);
+    EXPECT_EQ(Options.Recipe.Events[0].Kind, TRunEvent::EKind::Plague);
     EXPECT_EQ(Options.Every, 5);
-    EXPECT_TRUE(Options.NoSelection);
+    EXPECT_FALSE(Options.Recipe.Selection);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(ParseSweepCommandLine, ReadsItsOwnOptionsAndKelvorSimsRunOptions) {
     EXPECT_EQ(Plan.Varied[1].Parameter, EParameter::Tank);
     EXPECT_EQ(Plan.Varied[1].Values[1].Height, 40);
     EXPECT_EQ(Plan.Run.Cycles, 300);
-    EXPECT_EQ(Plan.Run.Target, "Hi");
-    EXPECT_EQ(Plan.Run.Events.size(), 1u);
+    EXPECT_EQ(Plan.Run.Recipe.Target, "Hi");
+    EXPECT_EQ(Plan.Run.Recipe.Events.size(), 1u);
     EXPECT_EQ(Plan.Run.Every, 50);
     EXPECT_EQ(Plan.Until->Text(), "avg>=2.5");
     EXPECT_EQ(Plan.Jobs, 3u);
@@ -179,12 +179,12 @@ TEST(TGrid, CrossesTheVariedValuesTheFirstSlowest) {
     EXPECT_EQ(Grid.Label(3), "food=40, selection=off, tank=10x20");
     EXPECT_EQ(Grid.Label(11), "food=80, selection=off, tank=50x60");
     const sim::TRunOptions O = Grid.Options(7);  // food=80, selection=on, tank=30x40
-    EXPECT_EQ(O.FoodText, "80");
-    EXPECT_FALSE(O.NoSelection);
-    EXPECT_EQ(O.TankWidth, 30);
-    EXPECT_EQ(O.TankHeight, 40);
+    EXPECT_EQ(O.Recipe.FoodText, "80");
+    EXPECT_TRUE(O.Recipe.Selection);
+    EXPECT_EQ(O.Recipe.TankWidth, 30);
+    EXPECT_EQ(O.Recipe.TankHeight, 40);
     EXPECT_EQ(O.Cycles, 77) << "what is not varied stays as given";
-    EXPECT_TRUE(Grid.Options(10).NoSelection);
+    EXPECT_FALSE(Grid.Options(10).Recipe.Selection);
     EXPECT_EQ(Grid.ColumnNames(), (std::vector<std::string>{"food_text", "selection", "tank"}));
 
     const TGrid Alone({}, Base);
@@ -195,7 +195,7 @@ TEST(TGrid, CrossesTheVariedValuesTheFirstSlowest) {
 
 TEST(TGrid, VariesTheModelsKnobsAndTheCycleOfAnEvent) {
     sim::TRunOptions Base;
-    Base.Events = {sim::ReadAtEvent("300:plague")};
+    Base.Recipe.Events = {sim::ReadAtEvent("300:plague")};
     // The event's text may hold "=" and commas; its cycles are after the last "=".
     const TGrid Grid({ReadVary("mutation=0.05,1"), ReadVary("at:target=a=b, c=100,200"),
                       ReadVary("case=full"), ReadVary("birth-energy=2.5"), ReadVary("survivors=9")},
@@ -204,13 +204,13 @@ TEST(TGrid, VariesTheModelsKnobsAndTheCycleOfAnEvent) {
     EXPECT_EQ(Grid.Label(3),
               "mutation=1.0, at=200:target=a=b, c, case=full, birth-energy=2.5, survivors=9");
     const sim::TRunOptions O = Grid.Options(1);
-    EXPECT_EQ(O.Knobs.MutationChance, 0.05);
-    EXPECT_EQ(O.Knobs.Case, ECaseRule::Full);
-    EXPECT_EQ(O.Knobs.BirthEnergy, 2.5);
-    EXPECT_EQ(O.Knobs.PlagueSurvivors, 9u);
-    ASSERT_EQ(O.Events.size(), 2u) << "the varied event comes on top of --at's";
-    EXPECT_EQ(O.Events[1].Cycle, 200);
-    EXPECT_EQ(O.Events[1].Text, "a=b, c");
+    EXPECT_EQ(O.Recipe.Knobs.MutationChance, 0.05);
+    EXPECT_EQ(O.Recipe.Knobs.Case, ECaseRule::Full);
+    EXPECT_EQ(O.Recipe.Knobs.BirthEnergy, 2.5);
+    EXPECT_EQ(O.Recipe.Knobs.PlagueSurvivors, 9u);
+    ASSERT_EQ(O.Recipe.Events.size(), 2u) << "the varied event comes on top of --at's";
+    EXPECT_EQ(O.Recipe.Events[1].Cycle, 200);
+    EXPECT_EQ(O.Recipe.Events[1].Text, "a=b, c");
     sim::TOutput Out;
     sim::TRecordWriter Writer(Out, sim::EDialect::Csv, "x", Grid.ColumnNames());
     Writer.Header();
@@ -233,7 +233,7 @@ TEST(TGrid, WritesEachParameterAsItsColumnReadsIt) {
     EXPECT_EQ(Out.TakeText(),
               "{\"record\":\"x\",\"target\":\"caf\\u00e9\",\"cycles\":12,\"tank\":\"10x5\","
               "\"food_text\":\"$20\"}\n");
-    EXPECT_EQ(Grid.Options(0).Target, "caf\xC3\xA9") << "as typed, for the edit to read";
+    EXPECT_EQ(Grid.Options(0).Recipe.Target, "caf\xC3\xA9") << "as typed, for the edit to read";
 }
 
 TEST(TSweep, ShardsAreConsecutiveBlocksThatMakeTheWhole) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/run_loop.h"
+#include "model/scripted_run.h"
 #include "output/report.h"
 #include "output/text_output.h"
 
@@ -24,7 +24,7 @@ std::vector<std::string> Lines(const std::string& Text) {
 
 // kelvor-sim's csv rows for a seed and options, its header left off.
 std::vector<std::string> SimRows(const sim::TRunOptions& Options, uint32_t Seed) {
-    class TRows : public sim::TRunWatcher {
+    class TRows : public TRunWatcher {
     public:
         explicit TRows(sim::TOutput& Out) : Report(Out, sim::EFormat::Csv, false) {}
         bool Watch(const TSimulation& Sim, bool RowDue) override {
@@ -36,9 +36,11 @@ std::vector<std::string> SimRows(const sim::TRunOptions& Options, uint32_t Seed)
         sim::TReport Report;
     };
     sim::TOutput Out;
-    sim::TRun Run(Options, Seed);
+    TRunRecipe Recipe = Options.Recipe;
+    Recipe.Seed = Seed;
+    TScriptedRun Run(Recipe);
     TRows Rows(Out);
-    Run.Go(Rows);
+    Run.Play(Options.Cycles, Options.Every, Rows);
     return Lines(Out.TakeText());
 }
 

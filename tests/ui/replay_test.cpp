@@ -48,12 +48,13 @@ std::string RunSim(const std::vector<std::string>& Args) {
     const std::vector<std::string_view> Views(Args.begin(), Args.end());
     kelvor::sim::TRunPlan Plan = kelvor::sim::ParseCommandLine(Views);
     kelvor::sim::LoadReplay(Plan);
+    EXPECT_TRUE(Plan.SeedGiven) << "a seed from the clock replays nothing";
     char* Buffer = nullptr;
     size_t Size = 0;
     std::FILE* Stream = open_memstream(&Buffer, &Size);
     {
         kelvor::sim::TOutput Out(Stream);
-        kelvor::sim::RunSimulation(Plan, Plan.Seed.value(), Out);
+        kelvor::sim::RunSimulation(Plan, Out);
         Out.Flush();
     }
     std::fclose(Stream);
