@@ -16,6 +16,8 @@ class KelvorChart {
   }
 
   static get capacity() { return 2000; }
+  // The page's own, which the browser has already found by the time the chart is drawn.
+  static get font() { return "12px 'DejaVu Sans', Tahoma, Verdana, sans-serif"; }
 
   // After each cycle; events is whether an edit or plague took effect before it.
   record(cycle, average, best, population, targetLength) {
@@ -59,7 +61,7 @@ class KelvorChart {
 
     this.axes(c, upper, left, right, lo, hi);
     this.axes(c, lower, left, right, 0, popHi);
-    c.font = "12px sans-serif";
+    c.font = KelvorChart.font;
     c.fillStyle = "#333";
     c.textAlign = "center";
     c.fillText(String(first), left, h - 6);
@@ -86,7 +88,7 @@ class KelvorChart {
     c.strokeStyle = "#bbb";
     c.lineWidth = 1;
     c.strokeRect(left, box.top, right - left, box.bottom - box.top);
-    c.font = "12px sans-serif";
+    c.font = KelvorChart.font;
     c.fillStyle = "#333";
     c.textAlign = "right";
     const format = (v) => Number.isInteger(v) ? String(v) : v.toFixed(1);

@@ -33,8 +33,9 @@
     for (const e of document.querySelectorAll("[data-label]")) e.setAttribute("aria-label", say(e.dataset.label));
     $("help-text").innerHTML = say("helpHtml");
   }
-  const decimalSeparator =
-    new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal")?.value ?? ".";
+  // As the language writes it; asking Intl would load its locale data, tens of milliseconds
+  // before the first picture.
+  const decimalSeparator = say("decimalSeparator");
 
   // The model's texts are Latin-1 bytes: each byte is the character of that code.
   function latin1(bytes) {
@@ -74,11 +75,14 @@
 
   // Every byte's glyph in the labels' bold font, white on black in a cell of 8 x 15 pixels,
   // the extent a byte has in a label: the coverage the model's painter draws labels with.
+  // The glyphs are drawn apart, each squeezed to the cell's width, and read as far as their
+  // cells reach, which cuts each to its cell as a clip would.
   function glyphMasks() {
     const cellWidth = 8, cellHeight = 15;
+    const pitchX = 12, pitchY = 20;
     const canvas = document.createElement("canvas");
-    canvas.width = 16 * cellWidth;
-    canvas.height = 16 * cellHeight;
+    canvas.width = 16 * pitchX;
+    canvas.height = 16 * pitchY;
     const c = canvas.getContext("2d", { willReadFrequently: true });
     c.fillStyle = "#000";
     c.fillRect(0, 0, canvas.width, canvas.height);
@@ -88,18 +92,13 @@
     c.textAlign = "center";
     for (let byte = 33; byte < 256; byte++) {
       if (byte >= 127 && byte < 160) continue;
-      const x = (byte % 16) * cellWidth, y = Math.floor(byte / 16) * cellHeight;
-      c.save();
-      c.beginPath();
-      c.rect(x, y, cellWidth, cellHeight);
-      c.clip();
+      const x = (byte % 16) * pitchX, y = Math.floor(byte / 16) * pitchY;
       c.fillText(String.fromCharCode(byte), x + cellWidth / 2, y + 1, cellWidth);
-      c.restore();
     }
     const image = c.getImageData(0, 0, canvas.width, canvas.height).data;
     const masks = new Uint8Array(256 * cellWidth * cellHeight);
     for (let byte = 0; byte < 256; byte++) {
-      const x0 = (byte % 16) * cellWidth, y0 = Math.floor(byte / 16) * cellHeight;
+      const x0 = (byte % 16) * pitchX, y0 = Math.floor(byte / 16) * pitchY;
       for (let y = 0; y < cellHeight; y++) {
         for (let x = 0; x < cellWidth; x++) {
           masks[(byte * cellHeight + y) * cellWidth + x] = image[((y0 + y) * canvas.width + x0 + x) * 4];
@@ -109,7 +108,7 @@
     return masks;
   }
   class Page {
-    constructor(kelvor) {
+    constructor(kelvor, glyphs) {
       this.kelvor = kelvor;
       // A link may set the start: ?seed=, ?target=, ?food=, ?speed= (0: as fast as it goes).
       if (params.has("target")) $("target").value = params.get("target");
@@ -118,7 +117,7 @@
       this.tank = $("tank");
       this.context = this.tank.getContext("2d", { alpha: false });
       this.chart = new KelvorChart($("chart"));
-      this.glyphs = glyphMasks();
+      this.glyphs = glyphs;
       this.paused = false;
       this.speed = Number($("speed").value);
       this.lastTick = performance.now();
@@ -126,6 +125,7 @@
       this.start(readSeed(params.get("seed") ?? "") ?? seedFromClock());
       this.wire();
       this.showPaused();
+      this.draw();
       requestAnimationFrame((now) => this.frame(now));
     }
 
@@ -318,20 +318,31 @@
     }
   }
 
+  // The model is fetched (the page asks for it first thing), compiled and started while the
+  // page puts in its texts and draws the glyphs: the first picture waits for the slower of the
+  // two, not for both.
+  const model = KelvorModule();
   applyTexts();
-  // Kept by a service worker, the page opens again offline; browsers allow one over https and
-  // on this machine's own addresses only, and never for a page opened as a file.
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("offline.js").catch(() => {});
-  }
   $("status").textContent = say("loading");
-  KelvorModule().then((kelvor) => {
+  const dumping = params.get("dump") === "1";
+  const glyphs = dumping ? null : glyphMasks();
+  model.then((kelvor) => {
     $("status").textContent = "";
-    if (params.get("dump") === "1") {
+    if (dumping) {
       showDump(kelvor);
       return;
     }
-    window.kelvorPage = new Page(kelvor);
+    window.kelvorPage = new Page(kelvor, glyphs);
     document.body.dataset.state = "running";
+    keepForOffline();
   });
+
+  // Kept by a service worker, the page opens again offline; browsers allow one over https and
+  // on this machine's own addresses only, and never for a page opened as a file. It fetches
+  // the page's files once more to keep them, so only once the tank is drawn.
+  function keepForOffline() {
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+      navigator.serviceWorker.register("offline.js").catch(() => {});
+    }
+  }
 })();

@@ -55,6 +55,7 @@ const KelvorTexts = {
     targetLength: "target length",
     close: "Close",
     loading: "Loading...",
+    decimalSeparator: ".",
     helpHtml: `<h2 id="help-title">How Kelvor works</h2>
 <p>Each label drifting in the tank is a <b>critter</b>: a short string, its genome. The run starts from one critter, <i>a</i>, and ten times a second (at 1x) runs a <b>cycle</b>. Over many cycles the strings drift toward the sentence you type as the <b>Target</b>, although no critter is ever told what it is.</p>
 <h3>Fitness</h3>
@@ -130,6 +131,7 @@ const KelvorTexts = {
     targetLength: "Länge des Ziels",
     close: "Schließen",
     loading: "Wird geladen...",
+    decimalSeparator: ",",
     helpHtml: `<h2 id="help-title">Wie Kelvor funktioniert</h2>
 <p>Jede Beschriftung, die durch das Becken treibt, ist eine <b>Kreatur</b>: eine kurze Zeichenkette, ihr Genom. Der Lauf beginnt mit einer Kreatur, <i>a</i>, und rechnet zehnmal in der Sekunde (bei 1x) einen <b>Zyklus</b>. Über viele Zyklen treiben die Zeichenketten auf den Satz zu, den Sie als <b>Ziel</b> eintippen, obwohl keiner Kreatur je gesagt wird, was er lautet.</p>
 <h3>Fitness</h3>
@@ -205,6 +207,7 @@ const KelvorTexts = {
     targetLength: "longitud del objetivo",
     close: "Cerrar",
     loading: "Cargando...",
+    decimalSeparator: ",",
     helpHtml: `<h2 id="help-title">Cómo funciona Kelvor</h2>
 <p>Cada etiqueta que flota en el tanque es una <b>criatura</b>: una cadena corta, su genoma. La ejecución empieza con una criatura, <i>a</i>, y diez veces por segundo (a 1x) ejecuta un <b>ciclo</b>. Con muchos ciclos las cadenas se acercan a la frase que escribe como <b>Objetivo</b>, aunque a ninguna criatura se le dice cuál es.</p>
 <h3>Aptitud</h3>
