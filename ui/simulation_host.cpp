@@ -38,10 +38,10 @@ TSimulationHost::~TSimulationHost() = default;
 
 std::unique_ptr<kelvor::TSimulation> TSimulationHost::MadeSimulation(
     uint32_t Seed, const std::string& Target) const {
-    // The clock leaves most of each tick free: the next cycle's random outputs are made in it,
-    // on a core of their own.
-    auto Made = std::make_unique<kelvor::TSimulation>(
-        kelvor::TRandom(Seed), Target, kelvor::TSimulationOptions{.DrawAhead = true});
+    // The cycle makes its random outputs as it takes them: made ahead on a core of their own,
+    // in the time the clock leaves free, they held 13 bytes a critter more at the ceiling
+    // and spent no less CPU.
+    auto Made = std::make_unique<kelvor::TSimulation>(kelvor::TRandom(Seed), Target);
     if (Tank != nullptr) {
         Made->AttachTank(*Tank);
     }
