@@ -86,12 +86,13 @@ bool TPop::BreedUnscored(size_t ParentIndex, const TEnvironment& Env) {
 TCritter& TPop::Append(TGenome Genome) {
     Surveyed.reset();
     // A cycle that rewrites the population in one pass frees slots at the front, and births
-    // take as many at the end. The living move down into the front once it holds a quarter as
+    // take as many at the end. The living move down into the front once it holds an eighth as
     // many slots as there are critters, so that the population never spreads over much more
-    // memory than it fills; or sooner, when the storage is full and the front holds an eighth
-    // of it. Otherwise the storage grows as vectors do.
+    // memory than it fills (at the ceiling about every fourth cycle, a move of the whole
+    // population, which costs a cycle a few per cent); or sooner, when the storage is full
+    // and the front holds a sixteenth of it. Otherwise the storage grows as vectors do.
     const bool Full = Critters.size() == Critters.capacity();
-    if (First > 0 && (First >= Count() / 4 || (Full && First >= Critters.capacity() / 8))) {
+    if (First > 0 && (First >= Count() / 8 || (Full && First >= Critters.capacity() / 16))) {
         std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
                   Critters.begin());
         Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
@@ -103,15 +104,15 @@ TCritter& TPop::Append(TGenome Genome) {
 }
 
 size_t TPop::GrownCapacity() const {
-    // Since the living move down once the free front holds a quarter of their number, a
-    // population of at most Most critters never needs more than a quarter more slots. Growing
+    // Since the living move down once the free front holds an eighth of their number, a
+    // population of at most Most critters never needs more than an eighth more slots. Growing
     // straight to that once doubling would come near it spares the last, largest copies, while
     // the old storage and the new are both held.
     const size_t Doubled = std::max<size_t>(16, 2 * Critters.capacity());
     if (Most > SIZE_MAX / 2) {
         return Doubled;
     }
-    const size_t Enough = Most + Most / 4 + 1;
+    const size_t Enough = Most + Most / 8 + 1;
     return Doubled >= Enough / 2 ? std::max(Enough, Critters.size() + 1) : Doubled;
 }
 
