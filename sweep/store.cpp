@@ -100,6 +100,9 @@ TStore::TStore(const std::string& Path, const TSweep& Sweep)
     // Each commit is in the file before the next run is taken: a process killed at any
     // moment leaves every run it saved, and a power cut at worst the last few.
     Db.Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // The log is copied into the file by the saver, a megabyte at a time while the runs go
+    // on, rather than mostly at the end, when closing the store would keep the sweep waiting.
+    Db.Exec("PRAGMA wal_autocheckpoint = 256");
     if (Fresh) {
         Create();
     }
@@ -187,6 +190,9 @@ void TStore::CheckIsSweep() {
 }
 
 void TStore::BeginAttempt() {
+    // Each attempt's runs are counted when it ends, or here for one that was killed: a count
+    // kept with each run would write the attempts' page again at every run.
+    CountAttempts();
     TStatement Begin(Db,
                      "INSERT INTO attempts (command, host, shard, started) VALUES (?, ?, ?, ?)");
     Begin.BindText(1, Latin1ToUtf8(CommandJson(Sweep.Plan())))
@@ -260,8 +266,16 @@ TRunResult TStore::Load(uint64_t Run) {
 
 void TStore::Save(const TRunResult& Result) {
     const auto Number = static_cast<int64_t>(Result.Run + 1);
-    TTransaction Saving(Db);
-    TStatement Run(Db, "INSERT INTO runs VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!Saving) {
+        // Made once: a sweep saves a run every millisecond or so, each with many rows.
+        Saving.emplace(TSaving{
+            .Run = TStatement(Db, "INSERT INTO runs VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            .Row = TStatement(
+                Db, "INSERT INTO statistics_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")});
+    }
+    TStatement& Run = Saving->Run;
+    TStatement& Row = Saving->Row;
+    TTransaction Transaction(Db);
     const TRunSummary& S = Result.Summary;
     Run.Bind(1, Number)
         .Bind(2, static_cast<int64_t>(Sweep.Seed(Result.Run)))
@@ -275,7 +289,6 @@ void TStore::Save(const TRunResult& Result) {
         .Bind(10, S.Births)
         .BindBlob(11, CurveBytes(Result.Curve))
         .Run();
-    TStatement Row(Db, "INSERT INTO statistics_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const TRunSample& R : Result.Samples) {
         Row.Bind(1, Number)
             .Bind(2, R.Cycle)
@@ -291,13 +304,17 @@ void TStore::Save(const TRunResult& Result) {
         }
         Row.BindText(11, Latin1ToUtf8(R.BestGenome)).Run();
     }
-    TStatement Counted(Db, "UPDATE attempts SET runs = runs + 1 WHERE attempt = ?");
-    Counted.Bind(1, Attempt).Run();
-    Saving.Commit();
-    ++Made;
+    Transaction.Commit();
+}
+
+void TStore::CountAttempts() {
+    Db.Exec(
+        "UPDATE attempts SET runs = (SELECT count(*) FROM runs WHERE runs.attempt = "
+        "attempts.attempt)");
 }
 
 void TStore::Finish() {
+    CountAttempts();
     const std::string Now = UtcNow();
     TStatement Ended(Db, "UPDATE attempts SET ended = ? WHERE attempt = ?");
     Ended.BindText(1, Now).Bind(2, Attempt).Run();

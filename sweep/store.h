@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "run_list.h"
@@ -41,11 +42,17 @@ private:
     void Create();
     void CheckIsSweep();
     void BeginAttempt();
+    void CountAttempts();
+
+    struct TSaving {
+        TStatement Run;
+        TStatement Row;
+    };
 
     const TSweep& Sweep;
     TDatabase Db;
+    std::optional<TSaving> Saving;  // the statements that save a run, once one is saved
     int64_t Attempt = 0;
-    int64_t Made = 0;
 };
 
 // Latin-1 bytes (the program's text) as UTF-8, which SQLite and its readers take text as.
