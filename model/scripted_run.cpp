@@ -64,6 +64,13 @@ ERunEnd TScriptedRun::Play(int64_t Last, int64_t Every, TRunWatcher& Watcher,
     return ERunEnd::Finished;
 }
 
+ERunEnd TScriptedRun::Play(int64_t Last, const TStopToken& Stop) {
+    class TUnwatched : public TRunWatcher {
+        bool Watch(const TSimulation&, bool) override { return true; }
+    } Unwatched;
+    return Play(Last, 1, Unwatched, Stop);
+}
+
 void TScriptedRun::ApplyDue() {
     const int64_t Coming = Sim->Cycles() + 1;
     for (; Next < Events.size() && Events[Next].Cycle <= Coming; ++Next) {

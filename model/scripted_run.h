@@ -55,6 +55,8 @@ public:
     // returns at once when a stop is requested, the cycles run kept whole. Events due after
     // Last wait for the next cycle.
     ERunEnd Play(int64_t Last, int64_t Every, TRunWatcher& Watcher, const TStopToken& Stop = {});
+    // The same, unwatched.
+    ERunEnd Play(int64_t Last, const TStopToken& Stop = {});
     // The events due before the next cycle, in the schedule's order.
     void ApplyDue();
     // One cycle, after the events due before it.

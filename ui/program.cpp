@@ -54,8 +54,8 @@ TProgram::TProgram(std::optional<uint32_t> Seed)
     QObject::connect(&TankWindow, &TTankWindow::runFileDropped, &Opener, &TRunOpener::openRunFile);
     Chart.openBeside(ControlWindow, &TankWindow);
     Help.openBeside(ControlWindow, &TankWindow);
+    // The run starts: the chart's recorder takes its first point as it takes a new run's.
     Host.plantSeed();
-    Recorder.recordCycle();
     Host.startClock();
     TankWindow.setMenuActions(TankMenu());
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/run_event.h"
-#include "model/sized_tank.h"
+#include "model/scripted_run.h"
 
 namespace {
 
@@ -20,12 +20,45 @@ int FrameMilliseconds() {
     return std::max(1, static_cast<int>(std::floor(1000 / Rate)));
 }
 
+// A replay's cycles, shown as they come, and its progress, told before every so many cycles;
+// the replay is given up when that says so.
+class TReplayWatcher : public kelvor::TRunWatcher {
+public:
+    TReplayWatcher(int64_t Last, const std::function<bool(int64_t, int64_t)>& Progress,
+                   const std::function<void(const kelvor::TSimulation&)>& EachCycle)
+        : Last(Last), Progress(Progress), EachCycle(EachCycle) {}
+    bool Watch(const kelvor::TSimulation& Sim, bool) override {
+        if (EachCycle) {
+            EachCycle(Sim);
+        }
+        const int64_t Coming = Sim.Cycles() + 1;
+        return Coming > Last || Coming % kProgressEvery != 0 || Progress(Coming, Last);
+    }
+
+private:
+    int64_t Last;
+    const std::function<bool(int64_t, int64_t)>& Progress;
+    const std::function<void(const kelvor::TSimulation&)>& EachCycle;
+};
+
+// The twin's recipe: the run's, without selection from the start and with every switch of it
+// left out.
+kelvor::TRunRecipe WithoutSelection(kelvor::TRunRecipe Recipe) {
+    Recipe.Selection = false;
+    std::erase_if(Recipe.Events, [](const kelvor::TRunEvent& Event) {
+        return Event.Kind == kelvor::TRunEvent::EKind::Selection;
+    });
+    return Recipe;
+}
+
 }  // namespace
 
-// The simulation starts at the default food supply, which the food edit's default text stands for.
+// The simulation starts at the default food supply, which the food edit's default text stands
+// for. Until the seed is planted it is the bare state, without a tank, for the windows to show.
 TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent)
     : QObject(parent),
-      Sim(MadeSimulation(Seed, TargetText.toStdString())),
+      FirstSeed(Seed),
+      Sim(std::make_unique<kelvor::TSimulation>(Seed, TargetText.toStdString())),
       Recorder(Seed, TargetText.toStdString(), std::string(kelvor::kDefaultFoodText)),
       Clock(new QTimer(this)),
       TypedTarget(TargetText.toStdString()),
@@ -36,21 +69,6 @@ TSimulationHost::TSimulationHost(uint32_t Seed, const QString& TargetText, QObje
 
 TSimulationHost::~TSimulationHost() = default;
 
-std::unique_ptr<kelvor::TSimulation> TSimulationHost::MadeSimulation(
-    uint32_t Seed, const std::string& Target) const {
-    // The cycle makes its random outputs as it takes them: made ahead on a core of their own,
-    // in the time the clock leaves free, they held 13 bytes a critter more at the ceiling
-    // and spent no less CPU.
-    auto Made = std::make_unique<kelvor::TSimulation>(kelvor::TRandom(Seed), Target);
-    if (Tank != nullptr) {
-        Made->AttachTank(*Tank);
-    }
-    if (Ancestry) {
-        Made->TrackAncestry();
-    }
-    return Made;
-}
-
 void TSimulationHost::attachTank(const kelvor::TTank& NewTank) {
     Tank = &NewTank;
     Sim->AttachTank(NewTank);
@@ -59,12 +77,6 @@ void TSimulationHost::attachTank(const kelvor::TTank& NewTank) {
 void TSimulationHost::trackAncestry() {
     Ancestry = true;
     Sim->TrackAncestry();
-}
-
-void TSimulationHost::plantSeed() {
-    seeTank();
-    Sim->AddSeedCritter();
-    emit populationChanged();
 }
 
 void TSimulationHost::changeTargetText(const QString& Text) {
@@ -166,16 +178,23 @@ void TSimulationHost::setSpeed(double Factor) {
 }
 
 void TSimulationHost::newRun(uint32_t Seed) {
-    const bool Selection = Sim->SelectionOn();
-    auto Made = MadeSimulation(Seed, TypedTarget);
-    Made->ChangeFoodText(TypedFood);
-    kelvor::TRunRecorder Started(Seed, TypedTarget, TypedFood);
-    if (Tank != nullptr) {
-        Started.SeeTank(1, Tank->Width(), Tank->Height());
+    if (Tank == nullptr) {
+        return;
     }
-    Made->AddSeedCritter();
-    if (!Selection) {
-        Made->SetSelection(false);
+    kelvor::TRunRecord Start;
+    Start.Seed = Seed;
+    Start.Target = TypedTarget;
+    Start.FoodText = TypedFood;
+    Start.TankWidth = Tank->Width();
+    Start.TankHeight = Tank->Height();
+    Start.Selection = Sim->SelectionOn();
+    std::unique_ptr<kelvor::TSimulation> Made =
+        Replayed(Start, false, [](int64_t, int64_t) { return true; });
+    Made->AttachTank(*Tank);
+    // A run file's run starts with selection on: the switch is its first event.
+    kelvor::TRunRecorder Started(Seed, TypedTarget, TypedFood);
+    Started.SeeTank(1, Start.TankWidth, Start.TankHeight);
+    if (!Start.Selection) {
         kelvor::TRunEvent Off;
         Off.Kind = kelvor::TRunEvent::EKind::Selection;
         Off.Selection = false;
@@ -185,43 +204,22 @@ void TSimulationHost::newRun(uint32_t Seed) {
 }
 
 std::unique_ptr<kelvor::TSimulation> TSimulationHost::Replayed(
-    const kelvor::TRunRecord& Run, kelvor::TSizedTank& Replay, bool WithoutSelection,
+    const kelvor::TRunRecord& Run, bool ForTwin,
     const std::function<bool(int64_t, int64_t)>& Progress,
     const std::function<void(const kelvor::TSimulation&)>& EachCycle) const {
-    auto Made = std::make_unique<kelvor::TSimulation>(
-        kelvor::TRandom(Run.Seed), Run.Target,
-        kelvor::TSimulationOptions{.DrawAhead = !WithoutSelection, .Knobs = Run.Knobs});
-    Made->ChangeFoodText(Run.FoodText);
-    Made->AttachTank(Replay);
-    if (Ancestry && !WithoutSelection) {
-        Made->TrackAncestry();
-    }
-    Made->SetSelection(!WithoutSelection);
-    Made->AddSeedCritter();
-    if (EachCycle) {
-        EachCycle(*Made);
-    }
-    auto Next = Run.Events.begin();
-    const auto ApplyUntil = [&](int64_t Cycle) {
-        for (; Next != Run.Events.end() && Next->Cycle <= Cycle; ++Next) {
-            if (!WithoutSelection || Next->Kind != kelvor::TRunEvent::EKind::Selection) {
-                kelvor::Apply(*Next, *Made, Replay);
-            }
-        }
-    };
-    for (int64_t Cycle = 1; Cycle <= Run.Cycles; ++Cycle) {
-        if (Cycle % kProgressEvery == 0 && !Progress(Cycle, Run.Cycles)) {
-            return nullptr;
-        }
-        ApplyUntil(Cycle);
-        Made->Tick();
-        if (EachCycle) {
-            EachCycle(*Made);
-        }
+    // The run replays in its own tank sizes, its labels measured as the window measures them,
+    // so that every critter lands where it did in the window that saved it. The cycle makes
+    // its random outputs as it takes them: made ahead on a core of their own, in the time the
+    // clock leaves free, they held 13 bytes a critter more at the ceiling and spent no less CPU.
+    kelvor::TScriptedRun Replay(ForTwin ? WithoutSelection(Run) : kelvor::TRunRecipe(Run), *Tank,
+                                {.TrackAncestry = Ancestry && !ForTwin});
+    TReplayWatcher Watcher(Run.Cycles, Progress, EachCycle);
+    if (Replay.Play(Run.Cycles, 1, Watcher) != kelvor::ERunEnd::Finished) {
+        return nullptr;
     }
     // What was done after the last cycle waits for the next one, as it did when it was kept.
-    ApplyUntil(Run.Cycles + 1);
-    return Made;
+    Replay.ApplyDue();
+    return Replay.TakeSimulation();
 }
 
 bool TSimulationHost::openRun(const kelvor::TRunRecord& Run,
@@ -232,10 +230,7 @@ bool TSimulationHost::openRun(const kelvor::TRunRecord& Run,
     // The run shown holds still while the other is replayed, and goes on if it is given up.
     const bool WasRunning = Clock->isActive();
     Clock->stop();
-    // The run replays in its own tank sizes, its labels measured as the window measures them,
-    // so that every critter lands where it did in the window that saved it.
-    kelvor::TSizedTank Replay(*Tank, Run.TankWidth, Run.TankHeight);
-    std::unique_ptr<kelvor::TSimulation> Opened = Replayed(Run, Replay, false, Progress);
+    std::unique_ptr<kelvor::TSimulation> Opened = Replayed(Run, false, Progress);
     if (Opened == nullptr) {
         if (WasRunning) {
             Clock->start();
@@ -263,12 +258,13 @@ void TSimulationHost::setCompare(bool On, const std::function<bool(int64_t, int6
     if (On && Tank != nullptr) {
         takeInEdits();
         const kelvor::TRunRecord Run = recordedRun();
-        TwinTank.emplace(*Tank, Run.TankWidth, Run.TankHeight);
         emit twinStarted();
         const auto Show = [this](const kelvor::TSimulation& Made) { emit twinCycle(Made); };
-        Twin = Replayed(Run, *TwinTank, true, Progress, Show);
-        if (Twin == nullptr) {
-            TwinTank.reset();
+        Twin = Replayed(Run, true, Progress, Show);
+        if (Twin != nullptr) {
+            const kelvor::TExtent Size = kelvor::TankSizeAtEnd(Run);
+            TwinTank.emplace(*Tank, Size.Width, Size.Height);
+            Twin->AttachTank(*TwinTank);
         }
     }
     if (Twin == nullptr) {

@@ -34,8 +34,8 @@ public:
     // The clock's speeds, as cycles against ten a second; 0 is as fast as the cycles go.
     static constexpr double kSpeeds[] = {0.5, 1, 2, 5, 10, 0};
 
-    // The default state against the target typed as TargetText, seeded with Seed; the clock
-    // stands still until startClock.
+    // The state before the seed critter, against the target typed as TargetText; plantSeed
+    // starts the run from Seed. The clock stands still until startClock.
     TSimulationHost(uint32_t Seed, const QString& TargetText, QObject* parent = nullptr);
     ~TSimulationHost() override;
 
@@ -49,7 +49,9 @@ public:
     void attachTank(const kelvor::TTank& Tank);
     // From now on the line of descent of every critter is kept.
     void trackAncestry();
-    void plantSeed();
+    // The run proper, as the program starts it: from the seed given, the target and the food
+    // as typed, in the tank as it is (see newRun).
+    void plantSeed() { newRun(FirstSeed); }
     void startClock() { Clock->start(); }
     QTimer* clock() const { return Clock; }
 
@@ -127,14 +129,13 @@ signals:
 private:
     void onClockTimeout();
     void StartRun(std::unique_ptr<kelvor::TSimulation> Made, kelvor::TRunRecorder Started);
-    // Run replayed to its last cycle in Replay, selection off throughout if Without; each cycle
-    // is shown to EachCycle. Nothing when Progress gives up.
+    // Run made from its recipe and replayed to its last cycle in a tank of its sizes measured
+    // as the window's, selection off throughout for the twin; each cycle is shown to
+    // EachCycle. Nothing when Progress gives up. The simulation is for a tank of the caller's.
     std::unique_ptr<kelvor::TSimulation> Replayed(
-        const kelvor::TRunRecord& Run, kelvor::TSizedTank& Replay, bool WithoutSelection,
+        const kelvor::TRunRecord& Run, bool ForTwin,
         const std::function<bool(int64_t, int64_t)>& Progress,
         const std::function<void(const kelvor::TSimulation&)>& EachCycle = {}) const;
-    std::unique_ptr<kelvor::TSimulation> MadeSimulation(uint32_t Seed,
-                                                        const std::string& Target) const;
     // The tank as the next cycle, or the seed's placement, will read it.
     void seeTank();
     void record(kelvor::TRunEvent Event);
@@ -143,6 +144,7 @@ private:
     // Before the simulation: making it reads them.
     const kelvor::TTank* Tank = nullptr;
     bool Ancestry = false;
+    uint32_t FirstSeed;
     std::unique_ptr<kelvor::TSimulation> Sim;
     std::unique_ptr<kelvor::TSimulation> Twin;
     std::optional<kelvor::TSizedTank> TwinTank;  // follows the window's tank

@@ -1,54 +1,51 @@
 #include "page_run.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "model/run_event.h"
 
 namespace kelvor::web {
+
+namespace {
+
+TRunRecipe RecipeOf(uint32_t Seed, std::string_view Target, std::string_view FoodText,
+                    int32_t TankWidth, int32_t TankHeight, const TModelKnobs& Knobs) {
+    TRunRecipe Recipe;
+    Recipe.Seed = Seed;
+    Recipe.Target = std::string(Target);
+    Recipe.FoodText = std::string(FoodText);
+    Recipe.TankWidth = TankWidth;
+    Recipe.TankHeight = TankHeight;
+    Recipe.Knobs = Knobs;
+    return Recipe;
+}
+
+}  // namespace
 
 TPageRun::TPageRun(uint32_t Seed, std::string_view Target, std::string_view FoodText,
                    int32_t TankWidth, int32_t TankHeight, const TModelKnobs& Knobs)
     : RunSeed(Seed),
       TypedTarget(Target),
       TypedFood(FoodText),
-      Panel(TankWidth, TankHeight),
-      Sim(TRandom(Seed), Target, TSimulationOptions{.Knobs = Knobs}),
+      Run(RecipeOf(Seed, Target, FoodText, TankWidth, TankHeight, Knobs)),
+      Sim(Run.Simulation()),
       Recorder(Seed, std::string(Target), std::string(FoodText)) {
-    Sim.ChangeFoodText(FoodText);
-    Sim.AttachTank(Panel);
-    Recorder.SeeTank(1, Panel.Width(), Panel.Height());
-    Sim.AddSeedCritter();
+    Recorder.SeeTank(1, TankWidth, TankHeight);
 }
 
-TPageRun::TPageRun(const TRunRecord& Run)
-    : TPageRun(Run.Seed, Run.Target, Run.FoodText, Run.TankWidth, Run.TankHeight, Run.Knobs) {
-    Replay(Run);
-}
-
-void TPageRun::Replay(const TRunRecord& Run) {
-    std::vector<TRunEvent> Events = Run.Events;
-    std::stable_sort(Events.begin(), Events.end(),
-                     [](const TRunEvent& A, const TRunEvent& B) { return A.Cycle < B.Cycle; });
-    auto Next = Events.begin();
-    const auto ApplyDue = [&](int64_t Cycle) {
-        for (; Next != Events.end() && Next->Cycle <= Cycle; ++Next) {
-            Apply(*Next, Sim, Panel);
-            Typed(*Next);
-            // The recorder sees a resize itself when the cycle reads the tank.
-            if (Next->Kind != TRunEvent::EKind::Tank) {
-                Recorder.Add(*Next);
-            }
-        }
-    };
-    for (int64_t Cycle = 1; Cycle <= Run.Cycles; ++Cycle) {
-        ApplyDue(Cycle);
-        Recorder.SeeTank(Cycle, Panel.Width(), Panel.Height());
-        Sim.Tick();
-    }
+TPageRun::TPageRun(const TRunRecord& Kept)
+    : RunSeed(Kept.Seed),
+      TypedTarget(Kept.Target),
+      TypedFood(Kept.FoodText),
+      Run(Kept),
+      Sim(Run.Simulation()),
+      Recorder(Kept) {
+    Run.Play(Kept.Cycles);
     // Events kept for before the next cycle take effect now, as they did when it was saved.
-    ApplyDue(Run.Cycles + 1);
+    Run.ApplyDue();
+    for (size_t Done = 0; Done < Run.EventsDone(); ++Done) {
+        Typed(Run.Schedule()[Done]);
+    }
 }
 
 void TPageRun::Typed(const TRunEvent& Event) {
@@ -61,7 +58,7 @@ void TPageRun::Typed(const TRunEvent& Event) {
 
 void TPageRun::Tick() {
     ApplyPendingTarget();
-    Recorder.SeeTank(Sim.Cycles() + 1, Panel.Width(), Panel.Height());
+    Recorder.SeeTank(Sim.Cycles() + 1, Run.Tank().Width(), Run.Tank().Height());
     Sim.Tick();
 }
 
@@ -106,7 +103,7 @@ void TPageRun::SetSelection(bool On) {
 }
 
 void TPageRun::Resize(int32_t Width, int32_t Height) {
-    Panel.Resize(Width, Height);
+    Run.Tank().Resize(Width, Height);
 }
 
 std::string TPageRun::RunFile() const {

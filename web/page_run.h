@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/fixed_metrics_tank.h"
 #include "model/run_file.h"
 #include "model/run_recorder.h"
+#include "model/scripted_run.h"
 #include "model/simulation.h"
 
 namespace kelvor::web {
@@ -42,21 +42,22 @@ public:
     // The target and the food as last typed, for the edits to show.
     const std::string& TargetText() const { return TypedTarget; }
     const std::string& FoodText() const { return TypedFood; }
-    const TSimulation& Simulation() const { return Sim; }
-    const TFixedMetricsTank& Tank() const { return Panel; }
+    const TSimulation& Simulation() const { return Run.Simulation(); }
+    const TTank& Tank() const { return Run.Tank(); }
 
 private:
     void ApplyPendingTarget();
     void Record(TRunEvent::EKind Kind, std::string Text = {});
     void Record(TRunEvent Event);
-    void Replay(const TRunRecord& Run);
     void Typed(const TRunEvent& Event);
 
     uint32_t RunSeed;
     std::string TypedTarget;
     std::string TypedFood;
-    TFixedMetricsTank Panel;
-    TSimulation Sim;
+    // Made from its recipe as every program makes a run; the page's edits act on its
+    // simulation at once and are kept by Recorder.
+    TScriptedRun Run;
+    TSimulation& Sim;
     TRunRecorder Recorder;
     std::string PendingTarget;
     bool TargetPending = false;
