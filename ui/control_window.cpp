@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
@@ -250,6 +251,11 @@ std::optional<uint32_t> TControlWindow::askSeed(uint32_t Suggested) {
            "and food give the same run again.\n\nSeed (0 to 4294967295):"));
     Dialog.setInputMode(QInputDialog::TextInput);
     Dialog.setTextValue(QString::number(Suggested));
+    // The sentence in lines of a readable width, not one as wide as the screen.
+    if (auto* Label = Dialog.findChild<QLabel*>()) {
+        Label->setWordWrap(true);
+        Label->setMinimumWidth(Label->fontMetrics().averageCharWidth() * 48);
+    }
     while (Dialog.exec() == QDialog::Accepted) {
         bool Valid = false;
         const uint32_t Seed = Dialog.textValue().trimmed().toUInt(&Valid);
