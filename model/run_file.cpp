@@ -142,8 +142,9 @@ class TLineReader {
 public:
     TLineReader(std::string_view Line, size_t Number) : Line(Line), Rest(Line), Number(Number) {}
 
-    [[noreturn]] void Fail(const std::string& Problem, std::string_view Found) const {
-        throw TRunFileError(Number, Problem, std::string(Found));
+    [[noreturn]] void Fail(ERunFileReason Reason, std::string_view Found,
+                           std::vector<std::string> Arguments = {}) const {
+        throw TRunFileError(Number, Reason, std::move(Arguments), std::string(Found));
     }
 
     // The next run of non-space bytes; empty at the end of the line.
@@ -160,7 +161,7 @@ public:
 
     // A whole number of plain decimal digits within Min..Max.
     template <typename T>
-    T Whole(T Min, T Max, const std::string& What) {
+    T Whole(T Min, T Max, ERunFileReason OutOfRange) {
         const std::string_view Found = Word();
         T Value{};
         const char* End = Found.data() + Found.size();
@@ -168,16 +169,14 @@ public:
         const auto Result = std::from_chars(Found.data(), End, Value);
         if (!Digits || Result.ec != std::errc() || Result.ptr != End || Value < Min ||
             Value > Max) {
-            Fail(What + " must be a whole number from " + std::to_string(Min) + " to " +
-                     std::to_string(Max),
-                 Found);
+            Fail(OutOfRange, Found, {std::to_string(Min), std::to_string(Max)});
         }
         return Value;
     }
 
     // A finite number in decimal or exponent notation within Min..Max, above Min when
     // MinExcluded; Problem says so when it is not.
-    double Real(double Min, double Max, bool MinExcluded, const std::string& Problem) {
+    double Real(double Min, double Max, bool MinExcluded, ERunFileReason Problem) {
         const std::string_view Found = Word();
         double Value = 0.0;
         const char* End = Found.data() + Found.size();
@@ -196,13 +195,13 @@ public:
         const std::string_view Found = Rest.substr(0, Rest.find_first_of(" \t"));
         const size_t Cross = Found.find('x');
         if (Cross == Found.npos) {
-            Fail("the tank's size must be WIDTHxHEIGHT", Found);
+            Fail(ERunFileReason::TankSize, Found);
         }
         constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
         TLineReader Part(Found.substr(0, Cross), Number);
-        Width = Part.Whole<int32_t>(0, Largest, "the tank's width");
+        Width = Part.Whole<int32_t>(0, Largest, ERunFileReason::TankWidthRange);
         Part = TLineReader(Found.substr(Cross + 1), Number);
-        Height = Part.Whole<int32_t>(0, Largest, "the tank's height");
+        Height = Part.Whole<int32_t>(0, Largest, ERunFileReason::TankHeightRange);
         Rest.remove_prefix(Found.size());
     }
 
@@ -210,12 +209,12 @@ public:
     std::string Text() {
         SkipSpaces();
         if (Rest.empty()) {
-            Fail("a text is missing here", Line);
+            Fail(ERunFileReason::TextMissing, Line);
         }
         if (Rest.front() != '"') {
             const std::string_view Bare = Word();
             if (Bare.find_first_of("\"\\") != Bare.npos) {
-                Fail("a text with a quote or a backslash must be in double quotes", Bare);
+                Fail(ERunFileReason::TextNeedsQuotes, Bare);
             }
             return std::string(Bare);
         }
@@ -229,7 +228,7 @@ public:
             Out += Unescape(Pos);
         }
         if (Pos == Rest.size()) {
-            Fail("the text has no closing quote", Rest);
+            Fail(ERunFileReason::NoClosingQuote, Rest);
         }
         Rest.remove_prefix(Pos + 1);
         return Out;
@@ -238,7 +237,7 @@ public:
     void End() {
         SkipSpaces();
         if (!Rest.empty()) {
-            Fail("unexpected text at the end of the line", Rest);
+            Fail(ERunFileReason::TextAfterEnd, Rest);
         }
     }
 
@@ -252,7 +251,7 @@ private:
     // The byte that the escape whose backslash is at Pos stands for; Pos ends on its last byte.
     char Unescape(size_t& Pos) const {
         if (Pos + 1 >= Rest.size()) {
-            Fail("the escape at the end of the line is cut off", Rest.substr(Pos));
+            Fail(ERunFileReason::EscapeCutOff, Rest.substr(Pos));
         }
         switch (const char Kind = Rest[++Pos]; Kind) {
             case '\\':
@@ -268,14 +267,13 @@ private:
                 const int High = Pos + 1 < Rest.size() ? HexValue(Rest[Pos + 1]) : -1;
                 const int Low = Pos + 2 < Rest.size() ? HexValue(Rest[Pos + 2]) : -1;
                 if (High < 0 || Low < 0) {
-                    Fail("\\x must be followed by two hex digits", Rest.substr(Pos - 1, 4));
+                    Fail(ERunFileReason::HexEscape, Rest.substr(Pos - 1, 4));
                 }
                 Pos += 2;
                 return static_cast<char>(High * 16 + Low);
             }
             default:
-                Fail("unknown escape (the escapes are \\\\ \\\" \\t \\n \\r \\xHH)",
-                     Rest.substr(Pos - 1, 2));
+                Fail(ERunFileReason::UnknownEscape, Rest.substr(Pos - 1, 2));
         }
     }
 
@@ -325,7 +323,7 @@ private:
 int ReadFormatLine(TLines& Lines) {
     std::string_view Line;
     if (!Lines.NextRaw(Line)) {
-        throw TRunFileError(1, "the file is empty; a run file starts with \"kelvor-run 2\"");
+        throw TRunFileError(1, ERunFileReason::Empty);
     }
     if (Line.starts_with(kByteOrderMark)) {
         Line.remove_prefix(kByteOrderMark.size());  // some editors put one before UTF-8
@@ -336,10 +334,10 @@ int ReadFormatLine(TLines& Lines) {
     const bool Numbered =
         !Version.empty() && Version.find_first_not_of("0123456789") == Version.npos;
     if (Name != kFormatName || !Numbered) {
-        Reader.Fail("not a Kelvor run file, which starts with \"kelvor-run 2\"", Line);
+        Reader.Fail(ERunFileReason::NotARunFile, Line);
     }
     if (Version != "1" && Version != std::to_string(kFormatVersion)) {
-        Reader.Fail("a run file of another version; this program reads versions 1 and 2", Line);
+        Reader.Fail(ERunFileReason::OtherVersion, Line);
     }
     Reader.End();
     return Version == "1" ? 1 : 2;
@@ -349,18 +347,17 @@ int ReadFormatLine(TLines& Lines) {
 void ReadEndLine(TLines& Lines, std::string_view Line, size_t Number, size_t Events) {
     TLineReader Reader(Line, Number);
     Reader.Word();
-    const auto Count =
-        Reader.Whole<uint64_t>(0, std::numeric_limits<uint64_t>::max(), "the count of events");
+    const auto Count = Reader.Whole<uint64_t>(0, std::numeric_limits<uint64_t>::max(),
+                                              ERunFileReason::EventCountRange);
     Reader.End();
     if (Count != Events) {
-        Reader.Fail("the end line counts " + std::to_string(Count) +
-                        " events, but the file holds " + std::to_string(Events),
-                    Line);
+        Reader.Fail(ERunFileReason::EventCountDiffers, Line,
+                    {std::to_string(Count), std::to_string(Events)});
     }
     std::string_view After;
     size_t AfterNumber = 0;
     if (Lines.Next(After, AfterNumber)) {
-        throw TRunFileError(AfterNumber, "nothing may follow the end line", std::string(After));
+        throw TRunFileError(AfterNumber, ERunFileReason::AfterEnd, {}, std::string(After));
     }
 }
 
@@ -372,7 +369,7 @@ void RefuseCutLastLine(std::string_view Text) {
     }
     const size_t Start = Text.rfind('\n');
     const size_t Number = static_cast<size_t>(std::count(Text.begin(), Text.end(), '\n')) + 1;
-    throw TRunFileError(Number, "the last line has no line end, so the file was cut short",
+    throw TRunFileError(Number, ERunFileReason::NoLineEnd, {},
                         std::string(Text.substr(Start == Text.npos ? 0 : Start + 1)));
 }
 
@@ -417,22 +414,21 @@ bool ReadKnob(std::string_view Line, size_t Number, size_t& NextKnob, TModelKnob
     }
     switch (Knob) {
         case 0:
-            Knobs.MutationChance =
-                Reader.Real(0.0, 1.0, false, "the mutation chance must be a number from 0 to 1");
+            Knobs.MutationChance = Reader.Real(0.0, 1.0, false, ERunFileReason::MutationChance);
             break;
         case 1:
             Knobs.BirthEnergy = Reader.Real(0.0, std::numeric_limits<double>::max(), true,
-                                            "the birth energy must be a number above 0");
+                                            ERunFileReason::BirthEnergy);
             break;
         case 2:
             Knobs.PlagueSurvivors = Reader.Whole<size_t>(1, std::numeric_limits<int32_t>::max(),
-                                                         "the plague's survivors");
+                                                         ERunFileReason::SurvivorsRange);
             break;
         default: {
             const std::string_view Word = Reader.Word();
             const auto* Found = std::find(std::begin(kCaseWords), std::end(kCaseWords), Word);
             if (Found == std::end(kCaseWords)) {
-                Reader.Fail("the case rule must be half, full or ignore", Word);
+                Reader.Fail(ERunFileReason::CaseRule, Word);
             }
             Knobs.Case = kCaseRules[Found - std::begin(kCaseWords)];
             break;
@@ -448,11 +444,11 @@ TLineReader HeaderLine(TLines& Lines, std::string_view Key, const std::string& S
     std::string_view Line;
     size_t Number = 0;
     if (!Lines.Next(Line, Number)) {
-        throw TRunFileError(Number, "the file ends here; expected " + Shape);
+        throw TRunFileError(Number, ERunFileReason::EndsExpecting, {Shape});
     }
     TLineReader Reader(Line, Number);
     if (Reader.Word() != Key) {
-        Reader.Fail("expected " + Shape + " here", Line);
+        Reader.Fail(ERunFileReason::ExpectedHere, Line, {Shape});
     }
     return Reader;
 }
@@ -460,13 +456,10 @@ TLineReader HeaderLine(TLines& Lines, std::string_view Key, const std::string& S
 TRunEvent ReadEvent(std::string_view Line, size_t Number, int64_t Previous) {
     TLineReader Reader(Line, Number);
     TRunEvent Event;
-    Event.Cycle = Reader.Whole<int64_t>(1, std::numeric_limits<int64_t>::max(), "an event's cycle");
+    Event.Cycle = Reader.Whole<int64_t>(1, std::numeric_limits<int64_t>::max(),
+                                        ERunFileReason::EventCycleRange);
     if (Event.Cycle < Previous) {
-        Reader.Fail(
-            "events must be in the order of their cycles, but this one comes after "
-            "cycle " +
-                std::to_string(Previous),
-            Line);
+        Reader.Fail(ERunFileReason::EventOutOfOrder, Line, {std::to_string(Previous)});
     }
     const std::string_view Kind = Reader.Word();
     if (Kind == "target") {
@@ -484,13 +477,11 @@ TRunEvent ReadEvent(std::string_view Line, size_t Number, int64_t Previous) {
         Event.Kind = TRunEvent::EKind::Selection;
         const std::string_view State = Reader.Word();
         if (State != "on" && State != "off") {
-            Reader.Fail("selection must be followed by on or off", State);
+            Reader.Fail(ERunFileReason::SelectionState, State);
         }
         Event.Selection = State == "on";
     } else {
-        Reader.Fail(
-            "unknown event (expected target, food, plague, tank or selection after the cycle)",
-            Kind);
+        Reader.Fail(ERunFileReason::UnknownEvent, Kind);
     }
     Reader.End();
     return Event;
@@ -498,10 +489,89 @@ TRunEvent ReadEvent(std::string_view Line, size_t Number, int64_t Previous) {
 
 }  // namespace
 
-TRunFileError::TRunFileError(size_t Line, std::string Problem, std::string Found)
-    : std::runtime_error("line " + std::to_string(Line) + ": " + Problem),
+std::string RunFileProblem(ERunFileReason Reason, const std::vector<std::string>& Arguments) {
+    const auto Argument = [&Arguments](size_t I) {
+        return I < Arguments.size() ? Arguments[I] : std::string();
+    };
+    const auto Range = [&Argument](const std::string& What) {
+        return What + " must be a whole number from " + Argument(0) + " to " + Argument(1);
+    };
+    switch (Reason) {
+        case ERunFileReason::Empty:
+            return "the file is empty; a run file starts with \"kelvor-run 2\"";
+        case ERunFileReason::NotARunFile:
+            return "not a Kelvor run file, which starts with \"kelvor-run 2\"";
+        case ERunFileReason::OtherVersion:
+            return "a run file of another version; this program reads versions 1 and 2";
+        case ERunFileReason::NoLineEnd:
+            return "the last line has no line end, so the file was cut short";
+        case ERunFileReason::EndsExpecting:
+            return "the file ends here; expected " + Argument(0);
+        case ERunFileReason::ExpectedHere:
+            return "expected " + Argument(0) + " here";
+        case ERunFileReason::EndMissing:
+            return "the file ends here; expected end N, the count of events (the file was cut "
+                   "short)";
+        case ERunFileReason::EventCountDiffers:
+            return "the end line counts " + Argument(0) + " events, but the file holds " +
+                   Argument(1);
+        case ERunFileReason::AfterEnd:
+            return "nothing may follow the end line";
+        case ERunFileReason::SeedRange:
+            return Range("the seed");
+        case ERunFileReason::CyclesRange:
+            return Range("the count of cycles");
+        case ERunFileReason::TankWidthRange:
+            return Range("the tank's width");
+        case ERunFileReason::TankHeightRange:
+            return Range("the tank's height");
+        case ERunFileReason::EventCountRange:
+            return Range("the count of events");
+        case ERunFileReason::EventCycleRange:
+            return Range("an event's cycle");
+        case ERunFileReason::SurvivorsRange:
+            return Range("the plague's survivors");
+        case ERunFileReason::MutationChance:
+            return "the mutation chance must be a number from 0 to 1";
+        case ERunFileReason::BirthEnergy:
+            return "the birth energy must be a number above 0";
+        case ERunFileReason::CaseRule:
+            return "the case rule must be half, full or ignore";
+        case ERunFileReason::TankSize:
+            return "the tank's size must be WIDTHxHEIGHT";
+        case ERunFileReason::TextMissing:
+            return "a text is missing here";
+        case ERunFileReason::TextNeedsQuotes:
+            return "a text with a quote or a backslash must be in double quotes";
+        case ERunFileReason::NoClosingQuote:
+            return "the text has no closing quote";
+        case ERunFileReason::TextAfterEnd:
+            return "unexpected text at the end of the line";
+        case ERunFileReason::EscapeCutOff:
+            return "the escape at the end of the line is cut off";
+        case ERunFileReason::HexEscape:
+            return "\\x must be followed by two hex digits";
+        case ERunFileReason::UnknownEscape:
+            return "unknown escape (the escapes are \\\\ \\\" \\t \\n \\r \\xHH)";
+        case ERunFileReason::EventOutOfOrder:
+            return "events must be in the order of their cycles, but this one comes after "
+                   "cycle " +
+                   Argument(0);
+        case ERunFileReason::SelectionState:
+            return "selection must be followed by on or off";
+        case ERunFileReason::UnknownEvent:
+            break;
+    }
+    return "unknown event (expected target, food, plague, tank or selection after the cycle)";
+}
+
+TRunFileError::TRunFileError(size_t Line, ERunFileReason Reason, std::vector<std::string> Arguments,
+                             std::string Found)
+    : std::runtime_error("line " + std::to_string(Line) + ": " + RunFileProblem(Reason, Arguments)),
       LineNumber(Line),
-      ProblemText(std::move(Problem)),
+      Why(Reason),
+      Filled(std::move(Arguments)),
+      ProblemText(RunFileProblem(Why, Filled)),
       FoundText(std::move(Found)) {}
 
 TExtent TankSizeAtEnd(const TRunRecord& Run) {
@@ -546,10 +616,11 @@ TRunRecord ReadRunFile(std::string_view Text) {
     TRunRecord Run;
     constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
     TLineReader Seed = HeaderLine(Lines, "seed", "seed N");
-    Run.Seed = Seed.Whole<uint32_t>(0, std::numeric_limits<uint32_t>::max(), "the seed");
+    Run.Seed =
+        Seed.Whole<uint32_t>(0, std::numeric_limits<uint32_t>::max(), ERunFileReason::SeedRange);
     Seed.End();
     TLineReader Cycles = HeaderLine(Lines, "cycles", "cycles N");
-    Run.Cycles = Cycles.Whole<int64_t>(0, Longest, "the count of cycles");
+    Run.Cycles = Cycles.Whole<int64_t>(0, Longest, ERunFileReason::CyclesRange);
     Cycles.End();
     TLineReader Target = HeaderLine(Lines, "target", "target \"TEXT\"");
     Run.Target = Target.Text();
@@ -575,9 +646,7 @@ TRunRecord ReadRunFile(std::string_view Text) {
         Run.Events.push_back(ReadEvent(Line, Number, Previous));
     }
     if (Version >= 2) {
-        throw TRunFileError(Number,
-                            "the file ends here; expected end N, the count of events (the "
-                            "file was cut short)");
+        throw TRunFileError(Number, ERunFileReason::EndMissing);
     }
     return Run;
 }

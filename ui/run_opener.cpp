@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "replay_progress.h"
+#include "run_file_reasons.h"
 #include "run_saver.h"
 #include "simulation_host.h"
 
@@ -50,8 +51,7 @@ TRunOpener::TRead TRunOpener::readRun(const QString& Path) {
     try {
         return {kelvor::ReadRunFile(std::string_view(Text.constData(), Text.size())), {}};
     } catch (const kelvor::TRunFileError& Error) {
-        QString Reason =
-            tr("line %1: %2").arg(Error.Line()).arg(QString::fromStdString(Error.Problem()));
+        QString Reason = tr("line %1: %2").arg(Error.Line()).arg(TRunFileReasons::problem(Error));
         if (!Error.Found().empty()) {
             Reason += tr(" (found \"%1\")").arg(QString::fromUtf8(Error.Found()));
         }

@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "kelvor/version.h"
+#include "model/run_file.h"
+#include "run_file_reasons.h"
 
 namespace {
 
@@ -90,6 +95,20 @@ TEST(CommandLine, ASavedRunThatCannotBeReadEndsTheProgramAsAUsageError) {
     Good.write("kelvor-run 1\nseed 1\ncycles 0\ntarget x\nfood 80\ntank 10x10\n");
     Good.close();
     EXPECT_EQ(RefuseUnreadableRun(Good.fileName()), std::nullopt);
+}
+
+// In English the windows give the reader's own words for every reason, so that the dialog
+// says what kelvor-sim says.
+TEST(CommandLine, TheReasonsARunFileIsRefusedAreTheReadersOwnInEnglish) {
+    std::set<std::string> Distinct;
+    for (int Reason = 0; Reason < kelvor::kRunFileReasons; ++Reason) {
+        const auto Why = static_cast<kelvor::ERunFileReason>(Reason);
+        const std::vector<std::string> Arguments{"7", "9"};
+        const std::string English = kelvor::RunFileProblem(Why, Arguments);
+        EXPECT_EQ(TRunFileReasons::problem(Why, Arguments).toStdString(), English) << Reason;
+        Distinct.insert(English);
+    }
+    EXPECT_EQ(Distinct.size(), static_cast<size_t>(kelvor::kRunFileReasons));
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "program_fixture.h"
+#include "run_file_reasons.h"
+#include "run_opener.h"
 #include "translations.h"
 
 namespace {
@@ -66,6 +71,27 @@ TEST_F(Translated, TheWindowsSpeakTheLanguageOfTheLocale) {
     // Both languages write a decimal comma, and the fitness read-out follows.
     Ticks(1);
     EXPECT_EQ(Text("aveFitnessEdit"), "1,00");
+}
+
+TEST_F(Translated, ARunFilesReasonIsSaidInTheLanguageWithItsArguments) {
+    for (int Reason = 0; Reason < kelvor::kRunFileReasons; ++Reason) {
+        const auto Why = static_cast<kelvor::ERunFileReason>(Reason);
+        const std::vector<std::string> Arguments{"7", "9"};
+        const QString Said = TRunFileReasons::problem(Why, Arguments);
+        EXPECT_NE(Said.toStdString(), kelvor::RunFileProblem(Why, Arguments)) << Reason;
+        EXPECT_FALSE(Said.contains('%')) << Said.toStdString();
+    }
+    // As the dialog and the command line say it: the line, the reason, what was found.
+    QTemporaryDir Folder;
+    QFile File(Folder.filePath("bad.kelvor-run"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("kelvor-run 1\nseed 1\ncycles 10\ntarget x\nfood 80\ntank 9\n");
+    File.close();
+    const QString Bad = TRunOpener::readRun(File.fileName()).Error;
+    EXPECT_TRUE(Bad.contains(Language == QLocale::German ? "Zeile 6: die Größe des Beckens"
+                                                         : "línea 6: el tamaño del tanque"))
+        << Bad.toStdString();
+    EXPECT_TRUE(Bad.contains("9")) << Bad.toStdString();
 }
 
 }  // namespace

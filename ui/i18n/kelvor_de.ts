@@ -488,6 +488,129 @@ Startwert:</translation>
     </message>
 </context>
 <context>
+    <name>TRunFileReasons</name>
+    <message>
+        <source>the file is empty; a run file starts with &quot;kelvor-run 2&quot;</source>
+        <translation>die Datei ist leer; eine Lauf-Datei beginnt mit &quot;kelvor-run 2&quot;</translation>
+    </message>
+    <message>
+        <source>not a Kelvor run file, which starts with &quot;kelvor-run 2&quot;</source>
+        <translation>keine Kelvor-Lauf-Datei, die mit &quot;kelvor-run 2&quot; beginnt</translation>
+    </message>
+    <message>
+        <source>a run file of another version; this program reads versions 1 and 2</source>
+        <translation>eine Lauf-Datei einer anderen Version; dieses Programm liest die Versionen 1 und 2</translation>
+    </message>
+    <message>
+        <source>the last line has no line end, so the file was cut short</source>
+        <translation>die letzte Zeile hat kein Zeilenende, die Datei wurde also abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file ends here; expected %1</source>
+        <translation>die Datei endet hier; erwartet war %1</translation>
+    </message>
+    <message>
+        <source>expected %1 here</source>
+        <translation>hier wird %1 erwartet</translation>
+    </message>
+    <message>
+        <source>the file ends here; expected end N, the count of events (the file was cut short)</source>
+        <translation>die Datei endet hier; erwartet war end N, die Zahl der Ereignisse (die Datei wurde abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>the end line counts %1 events, but the file holds %2</source>
+        <translation>die end-Zeile zählt %1 Ereignisse, die Datei enthält aber %2</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end line</source>
+        <translation>nach der end-Zeile darf nichts folgen</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from %1 to %2</source>
+        <translation>der Startwert muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the count of cycles must be a whole number from %1 to %2</source>
+        <translation>die Zahl der Zyklen muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s width must be a whole number from %1 to %2</source>
+        <translation>die Breite des Beckens muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s height must be a whole number from %1 to %2</source>
+        <translation>die Höhe des Beckens muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the count of events must be a whole number from %1 to %2</source>
+        <translation>die Zahl der Ereignisse muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>an event&apos;s cycle must be a whole number from %1 to %2</source>
+        <translation>der Zyklus eines Ereignisses muss eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the plague&apos;s survivors must be a whole number from %1 to %2</source>
+        <translation>die Überlebenden der Pest müssen eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>the mutation chance must be a number from 0 to 1</source>
+        <translation>die Mutationswahrscheinlichkeit muss eine Zahl von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>the birth energy must be a number above 0</source>
+        <translation>die Geburtsenergie muss eine Zahl über 0 sein</translation>
+    </message>
+    <message>
+        <source>the case rule must be half, full or ignore</source>
+        <translation>die Regel für Groß- und Kleinschreibung muss half, full oder ignore sein</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s size must be WIDTHxHEIGHT</source>
+        <translation>die Größe des Beckens muss BREITExHÖHE sein</translation>
+    </message>
+    <message>
+        <source>a text is missing here</source>
+        <translation>hier fehlt ein Text</translation>
+    </message>
+    <message>
+        <source>a text with a quote or a backslash must be in double quotes</source>
+        <translation>ein Text mit einem Anführungszeichen oder einem Backslash muss in doppelten Anführungszeichen stehen</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>dem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>unexpected text at the end of the line</source>
+        <translation>unerwarteter Text am Ende der Zeile</translation>
+    </message>
+    <message>
+        <source>the escape at the end of the line is cut off</source>
+        <translation>die Escape-Folge am Ende der Zeile ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>\x must be followed by two hex digits</source>
+        <translation>auf \x müssen zwei Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>unknown escape (the escapes are \\ \&quot; \t \n \r \xHH)</source>
+        <translation>unbekannte Escape-Folge (die Escape-Folgen sind \\ \&quot; \t \n \r \xHH)</translation>
+    </message>
+    <message>
+        <source>events must be in the order of their cycles, but this one comes after cycle %1</source>
+        <translation>Ereignisse müssen in der Reihenfolge ihrer Zyklen stehen, dieses kommt aber nach Zyklus %1</translation>
+    </message>
+    <message>
+        <source>selection must be followed by on or off</source>
+        <translation>auf selection muss on oder off folgen</translation>
+    </message>
+    <message>
+        <source>unknown event (expected target, food, plague, tank or selection after the cycle)</source>
+        <translation>unbekanntes Ereignis (erwartet nach dem Zyklus: target, food, plague, tank oder selection)</translation>
+    </message>
+</context>
+<context>
     <name>TRunOpener</name>
     <message>
         <source>&amp;Open Run...</source>

@@ -488,6 +488,129 @@ Semilla:</translation>
     </message>
 </context>
 <context>
+    <name>TRunFileReasons</name>
+    <message>
+        <source>the file is empty; a run file starts with &quot;kelvor-run 2&quot;</source>
+        <translation>el archivo está vacío; un archivo de ejecución empieza por &quot;kelvor-run 2&quot;</translation>
+    </message>
+    <message>
+        <source>not a Kelvor run file, which starts with &quot;kelvor-run 2&quot;</source>
+        <translation>no es un archivo de ejecución de Kelvor, que empieza por &quot;kelvor-run 2&quot;</translation>
+    </message>
+    <message>
+        <source>a run file of another version; this program reads versions 1 and 2</source>
+        <translation>un archivo de ejecución de otra versión; este programa lee las versiones 1 y 2</translation>
+    </message>
+    <message>
+        <source>the last line has no line end, so the file was cut short</source>
+        <translation>la última línea no tiene fin de línea, así que el archivo quedó cortado</translation>
+    </message>
+    <message>
+        <source>the file ends here; expected %1</source>
+        <translation>el archivo termina aquí; se esperaba %1</translation>
+    </message>
+    <message>
+        <source>expected %1 here</source>
+        <translation>aquí se esperaba %1</translation>
+    </message>
+    <message>
+        <source>the file ends here; expected end N, the count of events (the file was cut short)</source>
+        <translation>el archivo termina aquí; se esperaba end N, el número de eventos (el archivo quedó cortado)</translation>
+    </message>
+    <message>
+        <source>the end line counts %1 events, but the file holds %2</source>
+        <translation>la línea end cuenta %1 eventos, pero el archivo contiene %2</translation>
+    </message>
+    <message>
+        <source>nothing may follow the end line</source>
+        <translation>nada puede seguir a la línea end</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from %1 to %2</source>
+        <translation>la semilla debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the count of cycles must be a whole number from %1 to %2</source>
+        <translation>el número de ciclos debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s width must be a whole number from %1 to %2</source>
+        <translation>el ancho del tanque debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s height must be a whole number from %1 to %2</source>
+        <translation>el alto del tanque debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the count of events must be a whole number from %1 to %2</source>
+        <translation>el número de eventos debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>an event&apos;s cycle must be a whole number from %1 to %2</source>
+        <translation>el ciclo de un evento debe ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the plague&apos;s survivors must be a whole number from %1 to %2</source>
+        <translation>los supervivientes de la plaga deben ser un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the mutation chance must be a number from 0 to 1</source>
+        <translation>la probabilidad de mutación debe ser un número de 0 a 1</translation>
+    </message>
+    <message>
+        <source>the birth energy must be a number above 0</source>
+        <translation>la energía de nacimiento debe ser un número mayor que 0</translation>
+    </message>
+    <message>
+        <source>the case rule must be half, full or ignore</source>
+        <translation>la regla de mayúsculas debe ser half, full o ignore</translation>
+    </message>
+    <message>
+        <source>the tank&apos;s size must be WIDTHxHEIGHT</source>
+        <translation>el tamaño del tanque debe ser ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>a text is missing here</source>
+        <translation>aquí falta un texto</translation>
+    </message>
+    <message>
+        <source>a text with a quote or a backslash must be in double quotes</source>
+        <translation>un texto con comillas o una barra invertida debe ir entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>al texto le faltan las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>unexpected text at the end of the line</source>
+        <translation>texto inesperado al final de la línea</translation>
+    </message>
+    <message>
+        <source>the escape at the end of the line is cut off</source>
+        <translation>la secuencia de escape al final de la línea está cortada</translation>
+    </message>
+    <message>
+        <source>\x must be followed by two hex digits</source>
+        <translation>\x debe ir seguido de dos dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>unknown escape (the escapes are \\ \&quot; \t \n \r \xHH)</source>
+        <translation>secuencia de escape desconocida (las secuencias son \\ \&quot; \t \n \r \xHH)</translation>
+    </message>
+    <message>
+        <source>events must be in the order of their cycles, but this one comes after cycle %1</source>
+        <translation>los eventos deben ir en el orden de sus ciclos, pero este va después del ciclo %1</translation>
+    </message>
+    <message>
+        <source>selection must be followed by on or off</source>
+        <translation>selection debe ir seguido de on u off</translation>
+    </message>
+    <message>
+        <source>unknown event (expected target, food, plague, tank or selection after the cycle)</source>
+        <translation>evento desconocido (tras el ciclo se espera target, food, plague, tank o selection)</translation>
+    </message>
+</context>
+<context>
     <name>TRunOpener</name>
     <message>
         <source>&amp;Open Run...</source>
