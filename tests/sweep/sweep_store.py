@@ -17,6 +17,8 @@ import tempfile
 import time
 import unittest
 
+from mpi_environment import mpi_environment
+
 SWEEP = os.path.abspath(sys.argv.pop(1))
 MPIEXEC = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
@@ -27,16 +29,6 @@ GRID = ["--seeds", "1..12", "--vary", "selection=on,off", "--vary", "target=Hi t
         "--measures", "--summary", "summary.jsonl", "--plot", "chart.svg", "--format", "jsonl",
         "--jobs", "2", "--no-progress"]
 RUNS = 48
-
-
-def mpi_environment():
-    env = dict(os.environ)
-    env["OMPI_ALLOW_RUN_AS_ROOT"] = "1"
-    env["OMPI_ALLOW_RUN_AS_ROOT_CONFIRM"] = "1"
-    env["OMPI_MCA_btl_vader_single_copy_mechanism"] = "none"
-    if "ASAN_OPTIONS" in env:
-        env["ASAN_OPTIONS"] += ":detect_leaks=0"
-    return env
 
 
 def launcher_of(ranks):
