@@ -28,8 +28,9 @@ struct TDecimal {
     int Exponent = 0;
 };
 
-// Digits of D.DDDe+XX, as printf writes it.
-TDecimal ReadScientific(const char* Text) {
+// D.DDDe+XX, as printf writes it, with every digit it wrote: zeros at the end too, which
+// a neighbour of as many digits counts.
+TDecimal ParseScientific(const char* Text) {
     TDecimal D;
     const char* P = Text;
     for (; *P != 'e'; ++P) {
@@ -38,6 +39,12 @@ TDecimal ReadScientific(const char* Text) {
         }
     }
     D.Exponent = std::atoi(P + 1);
+    return D;
+}
+
+// D.DDDe+XX, as printf writes it, without the zeros at the end.
+TDecimal ReadScientific(const char* Text) {
+    TDecimal D = ParseScientific(Text);
     while (D.Digits.size() > 1 && D.Digits.back() == '0') {
         D.Digits.pop_back();
     }
@@ -55,18 +62,12 @@ bool ReadsBackAs(const std::string& Text, double Value) {
     return std::strtod(Text.c_str(), nullptr) == Value;
 }
 
-// The candidate of Precision + 1 digits one unit in the last place beside Text (D.DDDe+XX),
-// up or down: where the value is a power of two, the doubles around it are closer below than
-// above, and the nearest decimal of a length may miss while its neighbour reads back.
-std::string Neighbour(const char* Text, int Precision, int Step) {
-    TDecimal D;
-    const char* P = Text;
-    for (; *P != 'e'; ++P) {
-        if (*P != '.') {
-            D.Digits += *P;
-        }
-    }
-    D.Exponent = std::atoi(P + 1);
+}  // namespace
+
+// Where the value is a power of two, the doubles around it are closer below than above, and
+// the nearest decimal of a length may miss while its neighbour reads back.
+std::string ScientificNeighbour(const char* Text, int Precision, int Step) {
+    TDecimal D = ParseScientific(Text);
     uint64_t Mantissa = std::strtoull(D.Digits.c_str(), nullptr, 10);
     Mantissa = Step > 0 ? Mantissa + 1 : Mantissa - 1;
     std::string Digits = std::to_string(Mantissa);
@@ -81,6 +82,8 @@ std::string Neighbour(const char* Text, int Precision, int Step) {
     return ScientificText(D);
 }
 
+namespace {
+
 TDecimal ShortestDecimal(double Value) {
     char Text[48];
     for (int Precision = 0; Precision < 17; ++Precision) {
@@ -89,7 +92,7 @@ TDecimal ShortestDecimal(double Value) {
             return ReadScientific(Text);
         }
         for (const int Step : {1, -1}) {
-            const std::string Other = Neighbour(Text, Precision, Step);
+            const std::string Other = ScientificNeighbour(Text, Precision, Step);
             if (ReadsBackAs(Other, Value)) {
                 return ReadScientific(Other.c_str());
             }

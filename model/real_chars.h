@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <string>
 
 namespace kelvor {
 
@@ -20,5 +21,10 @@ std::from_chars_result RealFromChars(const char* First, const char* Last, double
 std::to_chars_result RealToCharsByPrintf(char* First, char* Last, double Value);
 std::to_chars_result RealToCharsFixedByPrintf(char* First, char* Last, double Value, int Precision);
 std::from_chars_result RealFromCharsByStrtod(const char* First, const char* Last, double& Value);
+
+// The decimal of Precision + 1 digits one unit in the last place beside Text, which printf's
+// %.*e wrote with Precision (D.DDDe+XX), up (Step 1) or down (Step -1), in the same form: the
+// candidate the C library's way tries where the nearest decimal of a length does not read back.
+std::string ScientificNeighbour(const char* Text, int Precision, int Step);
 
 }  // namespace kelvor

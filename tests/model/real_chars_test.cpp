@@ -152,5 +152,31 @@ TEST(RealToChars, RefusesARoomTooSmall) {
               std::errc::value_too_large);
 }
 
+TEST(RealToChars, ANeighbourIsOneUnitInTheLastPlaceAway) {
+    struct TCase {
+        const char* Text;
+        int Precision;
+        int Step;
+        const char* Neighbour;
+    };
+    const TCase Cases[] = {
+        {"2.5e-07", 1, 1, "2.6e-07"},
+        {"2.5e-07", 1, -1, "2.4e-07"},
+        {"9.99e+15", 2, 1, "1.00e+16"},
+        {"9.9e-01", 1, 1, "1.0e+00"},
+        {"9.9e-10", 1, 1, "1.0e-09"},
+        {"9e+15", 0, 1, "1e+16"},
+        {"1.20e+00", 2, -1, "1.19e+00"},
+        {"2.000e-05", 3, 1, "2.001e-05"},
+        {"1.5e+300", 1, -1, "1.4e+300"},
+        {"5e-324", 0, -1, "4e-324"},
+        {"4.9406564584124654e-324", 16, 1, "4.9406564584124655e-324"},
+    };
+    for (const TCase& C : Cases) {
+        EXPECT_EQ(ScientificNeighbour(C.Text, C.Precision, C.Step), C.Neighbour)
+            << C.Text << " " << C.Step;
+    }
+}
+
 }  // namespace
 }  // namespace kelvor
