@@ -12,27 +12,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "model/run_file.h"
 #include "model/run_history.h"
 #include "program_fixture.h"
 #include "run_saver.h"
 #include "tank_panel.h"
+#include "when_open.h"
 
 namespace {
 
 using Lesson = ProgramTest;
-
-// Runs Act on the next modal window once it is open.
-template <typename TWindow, typename TAct>
-void WhenOpen(TAct Act) {
-    QTimer::singleShot(0, [Act] {
-        auto* Window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(Window, nullptr);
-        Act(*Window);
-    });
-}
 
 std::vector<std::tuple<std::string, double, double, int32_t>> CrittersOf(TProgram& P) {
     std::vector<std::tuple<std::string, double, double, int32_t>> Critters;

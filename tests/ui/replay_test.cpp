@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -32,6 +31,7 @@
 #include "program.h"
 #include "statistics_saver.h"
 #include "tank_panel.h"
+#include "when_open.h"
 
 namespace {
 
@@ -344,16 +344,6 @@ TEST_F(WindowReplay, KeepsTheTankSizeEachCycleSaw) {
     }
     EXPECT_EQ(Sizes, (std::vector<std::tuple<int64_t, int, int>>{
                          {1, 250, 120}, {4, Smallest.width(), Smallest.height()}}));
-}
-
-// Runs Act once the next modal window is open (a dialog or a message box), on that window.
-template <typename TWindow, typename TAct>
-void WhenOpen(TAct Act) {
-    QTimer::singleShot(0, [Act] {
-        auto* Window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
-        ASSERT_NE(Window, nullptr);
-        Act(*Window);
-    });
 }
 
 TEST_F(WindowReplay, SavingWritesTheRunAsItWasWhenAsked) {
