@@ -23,6 +23,10 @@ import sys
 import tempfile
 import unittest
 
+# Open MPI's settings, which the sweep's tests run mpirun with too.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "sweep"))
+from mpi_environment import mpi_environment  # noqa: E402
+
 README = pathlib.Path(sys.argv[1]).resolve()
 BUILD_DIR = pathlib.Path(sys.argv[2]).resolve()
 PROGRAMS = {pathlib.Path(path).name: pathlib.Path(path).resolve() for path in sys.argv[3:6]}
@@ -184,10 +188,6 @@ class Readme(unittest.TestCase):
         env["PATH"] = os.pathsep.join([str(path.parent) for path in PROGRAMS.values()] + [env.get("PATH", "")])
         env["QT_QPA_PLATFORM"] = "offscreen"
         env.setdefault("LANG", "C.UTF-8")
-        # Open MPI refuses to start as root without both; CI machines may run as root.
-        env["OMPI_ALLOW_RUN_AS_ROOT"] = "1"
-        env["OMPI_ALLOW_RUN_AS_ROOT_CONFIRM"] = "1"
-        env["OMPI_MCA_btl_vader_single_copy_mechanism"] = "none"
         return env
 
     def run_command(self, command, cwd, env, where):
@@ -196,11 +196,9 @@ class Readme(unittest.TestCase):
             command = re.sub(r"^\s*python3\b", shlex.quote(PANDAS_PYTHON), command, count=1)
         opens_windows = pathlib.Path(program_of(command)).name == "kelvor" and not re.search(
             r"\s(--help|-h|--help-all|--version|-v)\b", command)
-        # Under the sanitizers: Open MPI leaves memory of its own plugins unfreed at MPI_Finalize,
-        # from code it has unloaded by then, so no suppression can name it. Leaks stay looked for
-        # in every command without mpirun.
-        if "ASAN_OPTIONS" in env and re.search(r"\bmpirun\b", command):
-            env = dict(env, ASAN_OPTIONS=env["ASAN_OPTIONS"] + ":detect_leaks=0")
+        # Open MPI refuses to start as root without its settings, and CI may run as root.
+        if re.search(r"\bmpirun\b", command):
+            env = mpi_environment(env)
         process = subprocess.Popen(["bash", "-c", command + PIPELINE_STATUS], cwd=cwd, env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                    start_new_session=True)

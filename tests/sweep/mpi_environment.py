@@ -1,10 +1,11 @@
-"""The environment kelvor-sweep's tests run mpirun in."""
+"""The environment kelvor-sweep's tests, and the README's test, run mpirun in."""
 
 import os
 
 
-def mpi_environment():
-    env = dict(os.environ)
+def mpi_environment(base=None):
+    """base (this process's environment when None) with what mpirun needs here."""
+    env = dict(os.environ if base is None else base)
     # Open MPI refuses to start as root without both; CI machines may run as root.
     env["OMPI_ALLOW_RUN_AS_ROOT"] = "1"
     env["OMPI_ALLOW_RUN_AS_ROOT_CONFIRM"] = "1"
