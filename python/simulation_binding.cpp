@@ -121,10 +121,6 @@ bool RunUntil(TObject& Self, const py::object& Condition, const py::object& Cycl
 }
 
 void Save(const TObject& Self, const std::string& Path) {
-    if (!Self.Selection()) {
-        // A run file holds what the window can do, and the window always selects.
-        throw py::value_error("a run file cannot hold a run without selection");
-    }
     const std::string Text = WriteRunFile(Self.Record());
     std::ofstream File(Path, std::ios::binary | std::ios::trunc);
     File << Text;

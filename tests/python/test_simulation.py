@@ -185,12 +185,6 @@ def test_wrong_types_raise_type_error(call):
         call()
 
 
-def test_a_run_without_selection_is_not_saved(tmp_path):
-    with pytest.raises(ValueError):
-        kelvor.Simulation(seed=1, selection=False).save(tmp_path / "x.kelvor-run")
-    assert not (tmp_path / "x.kelvor-run").exists()
-
-
 def test_a_bad_edit_leaves_the_run_as_it_was():
     sim = kelvor.Simulation(seed=4)
     sim.step(50)
@@ -269,6 +263,23 @@ def test_save_and_load_run(kelvor_sim, tmp_path):
     assert (loaded.survivors, loaded.mutation) == (3, 0.25)
     assert loaded.dump() == sim.dump()
     assert loaded.dump() == sim_dump(kelvor_sim, "--replay", str(path))
+    loaded.step(20)
+    sim.step(20)
+    assert loaded.dump() == sim.dump()
+
+
+def test_a_run_without_selection_saves_and_replays(kelvor_sim, tmp_path):
+    edits = [(60, "target", "by chance"), (120, "plague", None)]
+    sim = kelvor.Simulation(seed=11, selection=False)
+    steer(sim, 200, edits)
+    selected = kelvor.Simulation(seed=11)
+    steer(selected, 200, edits)
+    assert sim.dump() != selected.dump()  # so a file that lost the switch would replay otherwise
+    path = tmp_path / "chance.kelvor-run"
+    sim.save(path)
+    assert sim_dump(kelvor_sim, "--replay", str(path)) == sim.dump()
+    loaded = kelvor.load_run(path)
+    assert loaded.dump() == sim.dump()
     loaded.step(20)
     sim.step(20)
     assert loaded.dump() == sim.dump()
