@@ -130,6 +130,9 @@ int Sweep(const sweep::TSweepPlan& Plan, sweep::TRanks& Ranks) {
         }
         return kFailureStatus;
     }
+    // The summary's writer goes before the files are closed: it would flush its stream again
+    // as it goes, a stream that closing the files has freed.
+    Summary.reset();
     const bool Closed = !Files || Files->Close();
     // A store that failed on the way is left as it was; the next attempt goes on from it.
     if (Store && !End.StoreFailed) {
