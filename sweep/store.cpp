@@ -107,6 +107,9 @@ TStore::TStore(const std::string& Path, const TSweep& Sweep)
         Create();
     }
     CheckIsSweep();
+    if (!Sweep.Plan().PlotFile.empty()) {
+        CheckHasChartPoints();
+    }
     BeginAttempt();
 }
 
@@ -137,7 +140,7 @@ void TStore::Create() {
             "condition INTEGER NOT NULL REFERENCES conditions, attempt INTEGER NOT NULL "
             "REFERENCES attempts, cycles INTEGER NOT NULL, reached INTEGER NOT NULL, "
             "avg_fitness REAL NOT NULL, best_fitness REAL NOT NULL, population INTEGER NOT NULL, "
-            "births INTEGER NOT NULL, curve BLOB NOT NULL);\n"
+            "births INTEGER NOT NULL, curve BLOB);\n"
             "CREATE TABLE statistics_rows (run INTEGER NOT NULL REFERENCES runs, "
             "cycle INTEGER NOT NULL, population INTEGER NOT NULL, births INTEGER NOT NULL, "
             "food INTEGER NOT NULL, avg_fitness REAL NOT NULL, best_fitness REAL NOT NULL, "
@@ -186,6 +189,15 @@ void TStore::CheckIsSweep() {
     if (!Difference.empty()) {
         throw TStoreError("the store " + sim::QuotedArgument(Db.Path()) +
                           " holds another sweep: " + Difference);
+    }
+}
+
+void TStore::CheckHasChartPoints() {
+    const int64_t Lacking = Db.Number("SELECT count(*) FROM runs WHERE curve IS NULL");
+    if (Lacking > 0) {
+        throw TStoreError("the store " + sim::QuotedArgument(Db.Path()) + " lacks the chart's " +
+                          "points of " + std::to_string(Lacking) + " of its runs, which were " +
+                          "made without --plot: a --plot needs a store made with one");
     }
 }
 
@@ -264,8 +276,7 @@ TRunResult TStore::Load(uint64_t Run) {
     return Result;
 }
 
-void TStore::Save(const TRunResult& Result) {
-    const auto Number = static_cast<int64_t>(Result.Run + 1);
+void TStore::Save(std::span<const TRunResult> Results) {
     if (!Saving) {
         // Made once: a sweep saves a run every millisecond or so, each with many rows.
         Saving.emplace(TSaving{
@@ -273,9 +284,17 @@ void TStore::Save(const TRunResult& Result) {
             .Row = TStatement(
                 Db, "INSERT INTO statistics_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")});
     }
+    TTransaction Transaction(Db);
+    for (const TRunResult& Result : Results) {
+        SaveOne(Result);
+    }
+    Transaction.Commit();
+}
+
+void TStore::SaveOne(const TRunResult& Result) {
+    const auto Number = static_cast<int64_t>(Result.Run + 1);
     TStatement& Run = Saving->Run;
     TStatement& Row = Saving->Row;
-    TTransaction Transaction(Db);
     const TRunSummary& S = Result.Summary;
     Run.Bind(1, Number)
         .Bind(2, static_cast<int64_t>(Sweep.Seed(Result.Run)))
@@ -286,9 +305,11 @@ void TStore::Save(const TRunResult& Result) {
         .Bind(7, S.AveFitness)
         .Bind(8, S.BestFitness)
         .Bind(9, S.Population)
-        .Bind(10, S.Births)
-        .BindBlob(11, CurveBytes(Result.Curve))
-        .Run();
+        .Bind(10, S.Births);
+    if (Sweep.ChartsRuns()) {
+        Run.BindBlob(11, CurveBytes(Result.Curve));
+    }
+    Run.Run();
     for (const TRunSample& R : Result.Samples) {
         Row.Bind(1, Number)
             .Bind(2, R.Cycle)
@@ -304,7 +325,6 @@ void TStore::Save(const TRunResult& Result) {
         }
         Row.BindText(11, Latin1ToUtf8(R.BestGenome)).Run();
     }
-    Transaction.Commit();
 }
 
 void TStore::CountAttempts() {

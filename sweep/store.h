@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "run_list.h"
@@ -13,14 +14,14 @@ namespace kelvor::sweep {
 
 // A sweep's results in an SQLite file (--store), so that a sweep stopped on the way, by a
 // signal or a machine's end, goes on where it was. It holds where the sweep came from, its
-// conditions, and each finished run whole, its rows and its summary, each run in one
-// transaction of its own; WAL journalling lets others read it while the sweep writes. Its
-// tables are described in docs/sweep-store.md.
+// conditions, and each finished run whole, its rows and its summary (and the chart's points
+// when the runs take them), the runs saved together in a transaction; WAL journalling lets
+// others read it while the sweep writes. Its tables are described in docs/sweep-store.md.
 class TStore {
 public:
     // The file's application id: what says that an SQLite file is a sweep's store.
     static constexpr int32_t kApplicationId = 0x4b4c5657;  // "KLVW"
-    static constexpr int32_t kSchemaVersion = 1;
+    static constexpr int32_t kSchemaVersion = 2;
 
     // Opens Path as the store of Sweep, making it when the file is missing or empty, and
     // begins this attempt at the sweep. Throws TStoreError when the file is no store, or the
@@ -32,17 +33,19 @@ public:
     // A run the store holds, as it was when it was made, its table rows written again from
     // their statistics in this sweep's format.
     TRunResult Load(uint64_t Run);
-    // A finished run, its rows and its summary in one transaction: the store has all of it or,
-    // when this throws TStoreError, none.
-    void Save(const TRunResult& Result);
+    // Finished runs, each with its rows and its summary, in one transaction: the store has
+    // all of them or, when this throws TStoreError, none.
+    void Save(std::span<const TRunResult> Results);
     // The attempt's end: its time, and the runs it added.
     void Finish();
 
 private:
     void Create();
     void CheckIsSweep();
+    void CheckHasChartPoints();
     void BeginAttempt();
     void CountAttempts();
+    void SaveOne(const TRunResult& Result);
 
     struct TSaving {
         TStatement Run;

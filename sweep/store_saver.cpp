@@ -1,6 +1,8 @@
 #include "store_saver.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace kelvor::sweep {
 
@@ -39,19 +41,23 @@ void TStoreSaver::Serve() {
         if (Waiting.empty()) {
             return;
         }
-        TRunResult Result = std::move(Waiting.front());
-        Waiting.pop_front();
+        // Every run waiting, in one transaction: while one commit waits on the disk, the
+        // runs that came meanwhile are saved by the next, and a page the runs share is
+        // written once for them all.
+        std::vector<TRunResult> Batch(std::make_move_iterator(Waiting.begin()),
+                                      std::make_move_iterator(Waiting.end()));
+        Waiting.clear();
         Saving = true;
         Guard.unlock();
         bool Saved = true;
         try {
-            Store.Save(Result);
+            Store.Save(Batch);
         } catch (const TStoreError& Error) {
             Saved = false;
             std::fprintf(stderr,
                          "kelvor-sweep: %s; run %llu and those after it go on without the store, "
                          "which keeps the runs it had\n",
-                         Error.what(), static_cast<unsigned long long>(Result.Run + 1));
+                         Error.what(), static_cast<unsigned long long>(Batch.front().Run + 1));
         }
         Guard.lock();
         Saving = false;

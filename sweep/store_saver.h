@@ -13,8 +13,9 @@ namespace kelvor::sweep {
 
 // Saves runs in a store on a thread of its own, in the order they are given, so that the one
 // who writes the outputs never waits on the disk: a commit that the machine's other writers
-// hold up for a while holds up no run. At most Backlog runs wait to be saved; one more waits
-// for room. The first run that cannot be saved is said on stderr, and no run after it is
+// hold up for a while holds up no run. The runs that wait are saved together, each whole,
+// and a run is saved once its transaction commits. At most Backlog runs wait to be saved; one more
+// waits for room. The first run that cannot be saved is said on stderr, and no run after it is
 // saved. The runs given are all saved (or given up) when Finish returns or the saver goes.
 class TStoreSaver {
 public:

@@ -45,6 +45,12 @@ public:
     bool ChartPointAt(int64_t Cycle, int64_t ConditionCycles) const {
         return Cycle % Step == 0 || Cycle == ConditionCycles;
     }
+    // Whether each run takes the chart's points: for the --plot, and in a shard's store, for
+    // the --plot of the whole sweep its merge may serve. A store keeps them only then: they
+    // are most of its bytes, and a sweep that does not plot has no use for them.
+    bool ChartsRuns() const {
+        return !Settings.PlotFile.empty() || (!Settings.StoreFile.empty() && Settings.Shards > 1);
+    }
 
 private:
     uint64_t ShardStart(uint64_t Part) const {

@@ -29,7 +29,7 @@ public:
           Cycles(Sweep.Cycles(Condition)),
           Fields(Sweep.Grid().Fields(Condition)),
           Until(Sweep.Plan().Until),
-          Charting(!Sweep.Plan().PlotFile.empty() || !Sweep.Plan().StoreFile.empty()),
+          Charting(Sweep.ChartsRuns()),
           Storing(!Sweep.Plan().StoreFile.empty()),
           Writer(Rows, Sweep.Plan().Format, "statistics", Sweep.TableColumns()),
           Result(Result) {}
@@ -65,7 +65,7 @@ private:
     int64_t Cycles;  // the condition's
     TGrid::TFields Fields;
     const std::optional<TUntil>& Until;
-    bool Charting;  // a store keeps the chart's points, for a --plot of the sweep it resumes
+    bool Charting;
     bool Storing;
     sim::TOutput Rows;
     sim::TRecordWriter Writer;

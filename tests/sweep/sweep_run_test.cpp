@@ -144,10 +144,33 @@ TEST(RunOne, ForAStoreKeepsTheStatisticsItsRowsAreWrittenAgainFrom) {
         const TRunResult Result = RunOne(S, 1);
         EXPECT_EQ(Result.Samples.size(), Lines(Result.Rows).size()) << Format;
         EXPECT_EQ(TableRows(S, 1, Result.Samples), Result.Rows) << Format;
-        EXPECT_FALSE(Result.Curve.empty()) << "a store keeps the chart's points for a later --plot";
+        EXPECT_TRUE(Result.Curve.empty()) << "a sweep that does not plot takes no chart points";
     }
     EXPECT_TRUE(RunOne(Sweep({"--runs", "1", "--cycles", "30"}), 0).Samples.empty())
         << "without a store, nothing is kept twice";
+}
+
+TEST(RunOne, TakesTheChartsPointsForAPlotOrAShardsStore) {
+    const struct {
+        std::vector<std::string_view> Options;
+        bool Charted;
+    } Cases[] = {
+        {{}, false},
+        {{"--store", "x.sqlite"}, false},
+        {{"--shard", "2/3"}, false},
+        {{"--plot", "x.svg"}, true},
+        {{"--plot", "x.svg", "--store", "x.sqlite"}, true},
+        {{"--shard", "2/3", "--store", "x.sqlite"}, true},
+        {{"--shard", "1/1", "--store", "x.sqlite"}, false},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string_view> Args = {"--runs", "3", "--cycles", "60"};
+        Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+        const std::string Shown = testing::PrintToString(Case.Options);
+        const TSweep S = Sweep(Args);
+        EXPECT_EQ(S.ChartsRuns(), Case.Charted) << Shown;
+        EXPECT_EQ(RunOne(S, S.FirstRun()).Curve.empty(), !Case.Charted) << Shown;
+    }
 }
 
 TEST(RunResult, TravelsAsBytesAndBack) {

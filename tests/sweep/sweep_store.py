@@ -2,7 +2,7 @@
 """kelvor-sweep --store: a sweep stopped by SIGTERM or SIGKILL part-way, alone or under mpirun,
 goes on from its store and then writes the bytes (table, summary, chart) of a sweep never
 stopped; a store that failed on the way loses nothing; a store of another sweep, or a file
-that is no store, is refused in one line; the stores of a sweep's shards merge into one that
+that is no store, or a store without the chart's points for a --plot, is refused in one line; the stores of a sweep's shards merge into one that
 serves the whole sweep, and parts that do not make one sweep are refused.
 
     sweep_store.py KELVOR_SWEEP [MPIEXEC]
@@ -169,6 +169,29 @@ class Resume(unittest.TestCase):
         self.assertLess(held, RUNS)
         resumed = sweep(folder, self.args)
         self.assertSameAsWhole(outputs(folder, resumed), "resumed after the store failed")
+
+    def test_a_sweep_that_does_not_plot_keeps_no_chart_points_and_a_plot_is_refused(self):
+        folder = self.fresh_folder()
+        unplotted = [arg for arg in self.args if arg not in ("--plot", "chart.svg")]
+        first = sweep(folder, unplotted)
+        self.assertEqual(first.stdout, self.whole["table"])
+        store_path = os.path.join(folder, "store.sqlite")
+        with sqlite3.connect(store_path) as store:
+            self.assertEqual(store.execute("SELECT count(*), count(curve) FROM runs").fetchone(), (RUNS, 0))
+        before = read(store_path)
+        plotted = sweep(folder, self.args, check=False)
+        self.assertEqual(plotted.returncode, 2)
+        self.assertEqual(plotted.stdout, b"")
+        self.assertEqual(plotted.stderr.decode(),
+                         "kelvor-sweep: the store 'store.sqlite' lacks the chart's points of 48 of its runs, "
+                         "which were made without --plot: a --plot needs a store made with one\n")
+        self.assertFalse(os.path.exists(os.path.join(folder, "chart.svg")))
+        self.assertEqual(read(store_path), before)
+        again = sweep(folder, unplotted)
+        self.assertEqual(again.stdout, self.whole["table"])
+        # The summary's first record names the command, which differs by its --plot.
+        self.assertEqual(read(os.path.join(folder, "summary.jsonl")).split(b"\n")[1:],
+                         self.whole["summary"].split(b"\n")[1:])
 
     def test_what_is_no_store_of_this_sweep_is_refused_in_one_line(self):
         folder = self.fresh_folder()
