@@ -260,8 +260,13 @@ food edit reads it (a text that is no number means 80), or an int.)")
             },
             "The tank's size (width, height) in pixels; set it with a pair or \"WxH\".")
         .def_property_readonly(
-            "selection", &TObject::Selection,
-            "Whether fitness decides who thrives (False: kelvor-sim --no-selection).")
+            "selection",
+            [](TObject& Self) {
+                const TInUse Use(Self.Busy);
+                return Self.Selection();
+            },
+            R"(Whether fitness decides who thrives in the coming cycle (False: kelvor-sim
+--no-selection, or a run file's selection off).)")
         .def_property_readonly(
             "mutation", ReadOut([](const TSimulation& Sim) { return Sim.Knobs().MutationChance; }),
             "The chance that a child carries an edit of its parent's genome.")

@@ -52,6 +52,21 @@ bool TSimulationObject::StepUntil(int64_t N, const std::function<bool(const TSim
     return Reached;
 }
 
+bool TSimulationObject::Selection() const {
+    // A run kept just after a switch, or one that starts without selection (whose file switches
+    // it off before cycle 1), holds the switch for the next cycle.
+    const TSimulation& Sim = Run.Simulation();
+    bool On = Sim.SelectionOn();
+    const std::vector<TRunEvent>& Events = Run.Schedule();
+    for (size_t Due = Run.EventsDone();
+         Due < Events.size() && Events[Due].Cycle <= Sim.Cycles() + 1; ++Due) {
+        if (Events[Due].Kind == TRunEvent::EKind::Selection) {
+            On = Events[Due].Selection;
+        }
+    }
+    return On;
+}
+
 TRunRecord TSimulationObject::Record() const {
     TRunRecord Kept;
     static_cast<TRunRecipe&>(Kept) = Run.Recipe();

@@ -48,7 +48,9 @@ public:
     const TSimulation& Simulation() const { return Run.Simulation(); }
     uint32_t Seed() const { return Run.Started().Seed; }
     const TTank& Tank() const { return Run.Tank(); }
-    bool Selection() const { return Run.Started().Selection; }
+    // Whether the coming cycle selects: the events due before it have been done as far as
+    // the run goes, though they take effect only as it starts.
+    bool Selection() const;
     bool KeepsAncestry() const { return Making.TrackAncestry; }
     const std::vector<TRunSample>& History() const { return Rows; }
     int64_t Every() const { return Making.Every; }

@@ -298,6 +298,52 @@ def test_a_loaded_run_applies_its_later_events(kelvor_sim, tmp_path):
     assert cut.dump() == sim.dump()
 
 
+def run_file(cycles, events):
+    """A run file as the window writes one: seed 5, kept after cycles, with the events given."""
+    return "".join(line + "\n" for line in [
+        "kelvor-run 2", "seed 5", f"cycles {cycles}", 'target "Zuppel was wrong."', 'food "80"',
+        "tank 643x344", *events, f"end {len(events)}"])
+
+
+def saved_without_selection(cycles):
+    def make(path):
+        sim = kelvor.Simulation(seed=11, selection=False)
+        sim.step(cycles)
+        sim.save(path)
+    return make
+
+
+def written(cycles, *events):
+    return lambda path: path.write_text(run_file(cycles, events))
+
+
+# An event before cycle N is done once N - 1 cycles have run (the window's switch clicked
+# then), so from cycle N - 1 on the run says what the coming cycle does.
+SWITCHED = ("40 selection off", "90 selection on")
+
+
+@pytest.mark.parametrize("make, steps, selection", [
+    pytest.param(saved_without_selection(5), 0, False, id="made without, kept at 5"),
+    pytest.param(saved_without_selection(0), 0, False, id="made without, kept at 0"),
+    pytest.param(saved_without_selection(0), 3, False, id="made without, kept at 0, stepped"),
+    pytest.param(written(0, "1 selection off"), 0, False, id="switched off before cycle 1"),
+    pytest.param(written(20, *SWITCHED), 0, True, id="kept before the switch"),
+    pytest.param(written(20, *SWITCHED), 18, True, id="stepped to cycle 38"),
+    pytest.param(written(20, *SWITCHED), 19, False, id="stepped to cycle 39"),
+    pytest.param(written(39, *SWITCHED), 0, False, id="kept at 39"),
+    pytest.param(written(60, *SWITCHED), 0, False, id="kept between the switches"),
+    pytest.param(written(60, *SWITCHED), 28, False, id="stepped to cycle 88"),
+    pytest.param(written(60, *SWITCHED), 29, True, id="stepped to cycle 89"),
+    pytest.param(written(20, *SWITCHED), 100, True, id="stepped past both"),
+])
+def test_selection_is_what_the_loaded_run_does_now(tmp_path, make, steps, selection):
+    path = tmp_path / "switched.kelvor-run"
+    make(path)
+    loaded = kelvor.load_run(path)
+    loaded.step(steps)
+    assert loaded.selection is selection
+
+
 def test_load_run_refuses_what_kelvor_sim_refuses(kelvor_sim, tmp_path):
     with pytest.raises(FileNotFoundError):
         kelvor.load_run(tmp_path / "missing.kelvor-run")
