@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "clamp.h"
 #include "genome.h"
@@ -47,6 +50,12 @@ public:
     double Energy = 0.0;
     double Fitness = 0.0;
 
+    // Moves this critter into To, a critter whose genome holds nothing (one moved or taken
+    // out of its slot), in one copy of the record: besides its genome, whose bytes To takes
+    // over with no count changing, a critter is plain values. A sweep that moves most of a
+    // million critters a cycle spends half as many instructions on each as a move would.
+    void MoveIntoEmpty(TCritter& To) noexcept;
+
     void CalcFitness(const TTargetScorer& Scorer);
     void Feed(double Amount);
     // One step of the drift: a random step of the velocity, a turn at the tank's walls, then
@@ -67,7 +76,13 @@ public:
     static TColor MutateColor(TRandom& Random, TColor C);
 };
 
-// Feed and Move run for every critter in every cycle, so they are inline.
+// Feed, Move and MoveIntoEmpty run for every critter in every cycle, so they are inline.
+
+inline void TCritter::MoveIntoEmpty(TCritter& To) noexcept {
+    assert(To.Genome.HoldsNothing());
+    std::memcpy(static_cast<void*>(&To), static_cast<const void*>(this), sizeof(TCritter));
+    Genome.Disown();
+}
 
 inline void TCritter::Feed(double Amount) {
     Energy = Energy + Amount;
@@ -82,6 +97,10 @@ namespace detail {
 // A velocity's random step and its turn at the two walls of one axis; returns the velocity.
 inline int32_t StepAxis(int32_t Step, int32_t Velocity, int32_t Position, int32_t Far) {
     Velocity = Clamp(Velocity + Step, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
+    // Most critters are clear of both walls; the test for that alone keeps them off the turns.
+    if (Position >= TCritter::kMargin && Position <= Far) [[likely]] {
+        return Velocity;
+    }
     if (Position < TCritter::kMargin) {
         Velocity = std::abs(Velocity);
     } else if (Position > Far) {
@@ -109,6 +128,9 @@ inline void TCritter::Move(TRandom& Random, int32_t TankWidth, int32_t TankHeigh
 
 // A million critters live in one vector, and every cycle reads and writes each of them.
 static_assert(sizeof(TCritter) <= 48, "a critter should stay this small");
+// What MoveIntoEmpty copies as bytes, besides the genome.
+static_assert(std::is_trivially_copyable_v<TCritterLabel> && std::is_trivially_copyable_v<double>,
+              "a critter's fields besides its genome should be plain values");
 
 // One 8-bit channel jittered by -16..16 and held within 128..255.
 int32_t MutateChannel(TRandom& Random, int32_t Value);

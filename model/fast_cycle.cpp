@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -102,11 +104,24 @@ void TFastCycle::BirthsPhase(TCycleWorld& World, TCycleReport& Report) {
     // The count changes only with a birth, so the ceiling is looked at before each.
     if (Pop.TakeBreeders(Threshold, Breeders)) {
         // The last cycle's pass noted who has the energy, and nothing has changed since.
-        for (const uint32_t I : Breeders) {
+        // Breeders are a few in a hundred, too far apart for the memory to see them coming:
+        // each one's record is asked for a few breeders ahead, and its genome, which a birth
+        // reads and shares, once the record is there.
+        constexpr size_t kRecordAhead = 8;
+        constexpr size_t kGenomeAhead = 4;
+        const size_t Count = Breeders.size();
+        for (size_t K = 0; K < Count; ++K) {
             if (Pop.Count() >= World.MaxPopulation) {
                 break;
             }
-            Breed(I);
+            const TCritter* const Critters = Living.All().data();
+            if (K + kRecordAhead < Count) {
+                __builtin_prefetch(Critters + Breeders[K + kRecordAhead], 1);
+            }
+            if (K + kGenomeAhead < Count) {
+                Critters[Breeders[K + kGenomeAhead]].Genome.Prefetch();
+            }
+            Breed(Breeders[K]);
         }
     } else {
         // Between births the next breeder is looked for in a plain loop over the energies. A
@@ -150,26 +165,143 @@ void TFastCycle::ScoreNewborns(TCycleWorld& World, size_t FirstNewborn) {
     Pop.UpdateFitness(Sum);
 }
 
+namespace {
+
+// An old critter dies of its age when the real its draw maps to is above kAgeDeathDraw. That
+// real is the output over 2^32, exactly, so the same test is one of the output itself.
+constexpr uint32_t kAgeDeathOutput = static_cast<uint32_t>(kAgeDeathDraw * 4294967296.0);
+static_assert(TRandom::RealOf(kAgeDeathOutput) == kAgeDeathDraw &&
+                  TRandom::RealOf(kAgeDeathOutput + 1) > kAgeDeathDraw,
+              "the age draw's limit should be a whole output");
+
+// Whether a critter just fed starves, and whether it draws for its age: only an old one that
+// does not starve draws.
+bool Starves(const TCritter& C) {
+    return !(C.Energy >= 0.0);
+}
+bool DrawsForAge(const TCritter& C) {
+    return !Starves(C) && C.Age > kOldAge;
+}
+
+// What feeding and moving a critter reads besides the critter and its draws, held in values:
+// a critter's one-byte fields may alias anything, so each write to one would otherwise fetch
+// these again.
+struct TFeeding {
+    TFeedingDraws::TView Drawn;
+    int32_t TankWidth;
+    int32_t TankHeight;
+    double Average;
+    double Share;
+};
+
+// Feeds and moves Living[Begin..End), newest first as the settling meets them (one stream
+// down through memory), and returns how many of them draw for their age. With and without
+// selection the loops differ only in the energy term, which each form knows from the start.
+template <bool Selection>
+size_t FeedBlock(TCritter* Living, size_t Begin, size_t End, const TFeeding Feeding) {
+    size_t Drawing = 0;
+    for (size_t I = Begin; I < End; ++I) {
+        TCritter& C = Living[I];
+        const double Term = EnergyTerm(Selection, C.Fitness, Feeding.Average, Feeding.Share);
+        C.Feed(FeedingAmount(Term, Feeding.Drawn.Luck(I)));
+        C.MoveBy(Feeding.Drawn.StepY(I), Feeding.Drawn.StepX(I), Feeding.TankWidth,
+                 Feeding.TankHeight);
+        Drawing += DrawsForAge(C);
+    }
+    return Drawing;
+}
+
+// Where a block's settling leaves the sweep: the next free slot, and how many survivors and
+// breeders it noted.
+struct TSettled {
+    size_t Free;
+    size_t Surviving;
+    size_t Breeding;
+};
+
+// Settles Living[Begin..End), fed and moved, newest first: a critter that starves dies, and
+// one that draws for its age takes the next of AgeDraw's outputs; a survivor moves into
+// Slots[Free - 1], the slot the one before it left, and its fitness and (if it can breed)
+// its slot are noted. With LastLeft the one critter settled is the last one left, which is
+// never taken. Everything the loop changes is held in values of its own: a critter's
+// one-byte fields may alias anything, so each write to one would otherwise store and fetch
+// them again.
+template <bool LastLeft = false>
+TSettled SettleBlock(TCritter* Slots, TCritter* Living, size_t Begin, size_t End, size_t Free,
+                     const uint32_t* AgeDraw, double BirthEnergy, double* Survivors,
+                     uint32_t* BreederSlots) {
+    size_t Surviving = 0;
+    size_t Breeding = 0;
+    for (size_t I = End; I-- > Begin;) {
+        TCritter& C = Living[I];
+        const bool Draws = DrawsForAge(C);
+        const bool Dies = Starves(C) | (Draws & (*AgeDraw > kAgeDeathOutput));
+        AgeDraw += Draws;
+        if (Dies && !LastLeft) {
+            const TGenome Gone = std::move(C.Genome);
+            continue;
+        }
+        --Free;
+        TCritter& To = Slots[Free];
+        if (&To != &C) {
+            C.MoveIntoEmpty(To);
+        }
+        Survivors[Surviving++] = To.Fitness;
+        // Whom the next births phase breeds, unless something changes before it.
+        BreederSlots[Breeding] = static_cast<uint32_t>(Free);
+        Breeding += To.Energy >= BirthEnergy;
+    }
+    return {Free, Surviving, Breeding};
+}
+
+// The last of Values at least as large as every other and as Best, if there is one: the
+// best survivor of a block as a survey newest first keeps it, a tie going to the later one
+// met. A value that is no number is never the best.
+std::optional<size_t> LastOfTheBest(std::span<const double> Values, double Best) {
+    // Four running maxima, two to a register, so that no comparison waits for the last.
+    using TPair = double __attribute__((vector_size(16)));
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    TPair Low = {kNone, kNone};
+    TPair High = {kNone, kNone};
+    size_t K = 0;
+    for (; K + 4 <= Values.size(); K += 4) {
+        TPair A;
+        TPair B;
+        std::memcpy(&A, Values.data() + K, sizeof A);
+        std::memcpy(&B, Values.data() + K + 2, sizeof B);
+        Low = A > Low ? A : Low;
+        High = B > High ? B : High;
+    }
+    double Most = kNone;
+    for (const double V : {Low[0], Low[1], High[0], High[1]}) {
+        Most = V > Most ? V : Most;
+    }
+    for (; K < Values.size(); ++K) {
+        Most = Values[K] > Most ? Values[K] : Most;
+    }
+    if (!(Most >= Best)) {
+        return std::nullopt;
+    }
+    for (size_t At = Values.size(); At-- > 0;) {
+        if (Values[At] == Most) {
+            return At;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
     TPop& Pop = World.Pop;
     const size_t N = Pop.Count();
     Report.Fed = N;
     Draws.Take(World.Random, N);
-    // Everything the loops read is held in locals: a critter's one-byte fields may alias
-    // anything, so each write to one would otherwise fetch these again.
-    const TFeedingDraws::TView Drawn = Draws.View();
-    const int32_t TankWidth = World.Tank.Width();
-    const int32_t TankHeight = World.Tank.Height();
-    const bool Selection = World.Selection;
-    const double Average = Pop.AveFitness;
-    const double Share = FoodShare(World.Food, N);
+    const TFeeding Feeding{Draws.View(), World.Tank.Width(), World.Tank.Height(), Pop.AveFitness,
+                           FoodShare(World.Food, N)};
+    const auto FeedOne = World.Selection ? FeedBlock<true> : FeedBlock<false>;
     const std::span<TCritter> Slots = Pop.Slots();
     TCritter* const Living = Slots.data() + Pop.FirstLiving();
-    const auto Feed = [=](TCritter& C, size_t I) {
-        const double Term = EnergyTerm(Selection, C.Fitness, Average, Share);
-        C.Feed(FeedingAmount(Term, Drawn.Luck(I)));
-        C.MoveBy(Drawn.StepY(I), Drawn.StepX(I), TankWidth, TankHeight);
-    };
 
     // Survivors fill the slots from the end down; the next one takes Slots[Free - 1], and one
     // that dies leaves the slot to the next. The survivors are surveyed as they are settled,
@@ -180,85 +312,63 @@ void TFastCycle::FeedAndSettleDeaths(TCycleWorld& World, TCycleReport& Report) {
     TExactFitnessSum Sum;
     double Best = -std::numeric_limits<double>::infinity();
     size_t BestSlot = Slots.size();
-    // The fitness of a block's survivors is summed once the block is settled.
+    // The fitness of a block's survivors is summed, and their best found, once the block is
+    // settled: the K-th survivor of a block took the K-th slot down from where the block began.
     std::array<double, kSettleBlock> Survivors;
     size_t Surviving = 0;
+    size_t BlockFree = Free;
     const double BirthEnergy = World.BirthEnergy;
     std::array<uint32_t, kSettleBlock> BreederSlots;
     size_t Breeding = 0;
     Breeders.clear();
     const auto KeepBlock = [&] {
-        Sum.AddAll(std::span(Survivors.data(), Surviving));
+        const std::span<const double> Block(Survivors.data(), Surviving);
+        Sum.AddAll(Block);
+        if (const std::optional<size_t> K = LastOfTheBest(Block, Best)) {
+            Best = Block[*K];
+            BestSlot = BlockFree - 1 - *K;
+        }
         Surviving = 0;
+        BlockFree = Free;
         Breeders.insert(Breeders.end(), BreederSlots.begin(), BreederSlots.begin() + Breeding);
         Breeding = 0;
     };
-    const auto Survive = [&](TCritter& C) {
-        const double F = C.Fitness;
-        --Free;
-        if (&Slots[Free] != &C) {
-            Slots[Free] = std::move(C);
-        }
-        Survivors[Surviving++] = F;
-        // Whom the next births phase breeds, unless something changes before it.
-        BreederSlots[Breeding] = static_cast<uint32_t>(Free);
-        Breeding += Slots[Free].Energy >= BirthEnergy;
-        if (F >= Best) {
-            Best = F;
-            BestSlot = Free;
-        }
+    const auto Settled = [&](const TSettled& Block) {
+        Free = Block.Free;
+        Surviving = Block.Surviving;
+        Breeding = Block.Breeding;
+        KeepBlock();
     };
 
     // Critters 1 and up are settled in blocks, newest first. A block is fed and moved first,
     // which tells which of its critters starve and which are old enough to draw for their
     // age; their draws are the next outputs in the order the deaths phase meets them, taken
     // at once; then the block is settled from those, a critter after another. Only critter 0
-    // can be the last one left, which is never taken, so it alone is settled on its own.
-    enum class EFate : uint8_t { Lives, Starves, Draws };
-    std::array<EFate, kSettleBlock> Fates;
-    std::array<uint32_t, kSettleBlock> AgeDraws;
+    // can be the last one left, which is never taken, so it alone is settled on its own. The
+    // draws' room has one more, never drawn, that a critter which does not draw reads and
+    // leaves.
+    std::array<uint32_t, kSettleBlock + 1> AgeDraws{};
     size_t Unsettled = N;  // critters 0..Unsettled-1 are still in their slots
     try {
         while (Unsettled > 1) {
             const size_t End = Unsettled;
             const size_t Begin = End - std::min(End - 1, kSettleBlock);
-            size_t Drawing = 0;
-            for (size_t I = Begin; I < End; ++I) {
-                TCritter& C = Living[I];
-                Feed(C, I);
-                const bool Starves = !(C.Energy >= 0.0);
-                const bool Old = C.Age > kOldAge;
-                Fates[I - Begin] = Starves ? EFate::Starves : Old ? EFate::Draws : EFate::Lives;
-                Drawing += !Starves && Old;
-            }
+            const size_t Drawing = FeedOne(Living, Begin, End, Feeding);
             World.Random.NextOutputs(std::span(AgeDraws.data(), Drawing));
-            const uint32_t* AgeDraw = AgeDraws.data();
-            for (size_t I = End; I-- > Begin;) {
-                const EFate Fate = Fates[I - Begin];
-                bool Dies = Fate == EFate::Starves;
-                if (Fate == EFate::Draws) {
-                    Dies = TRandom::RealOf(*AgeDraw++) > kAgeDeathDraw;
-                }
-                if (Dies) {
-                    const TGenome Gone = std::move(Living[I].Genome);
-                } else {
-                    Survive(Living[I]);
-                }
-            }
             Unsettled = Begin;
-            KeepBlock();
+            Settled(SettleBlock(Slots.data(), Living, Begin, End, Free, AgeDraws.data(),
+                                BirthEnergy, Survivors.data(), BreederSlots.data()));
         }
         if (Unsettled == 1) {
-            TCritter& C = Living[0];
-            Feed(C, 0);
-            // The last critter left is never taken.
-            if (Free < Slots.size() && Dies(C, World.Random)) {
-                const TGenome Gone = std::move(C.Genome);
-            } else {
-                Survive(C);
-            }
+            FeedOne(Living, 0, 1, Feeding);
+            // The last critter left is never taken, and draws nothing.
+            const bool LastLeft = Free == Slots.size();
+            const size_t Drawing = !LastLeft && DrawsForAge(Living[0]);
+            World.Random.NextOutputs(std::span(AgeDraws.data(), Drawing));
             Unsettled = 0;
-            KeepBlock();
+            const auto Settle = LastLeft ? SettleBlock<true> : SettleBlock<false>;
+            Settled(Settle(Slots.data(), Living, 0, 1, Free, AgeDraws.data(), BirthEnergy,
+                           Survivors.data(), BreederSlots.data()));
         }
     } catch (...) {
         // A draw that fails (only a scripted source can) leaves the critters not yet settled

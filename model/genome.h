@@ -46,6 +46,12 @@ public:
     // Whether the two carry the very same shared bytes, not only equal ones.
     bool SharesWith(const TGenome& Other) const { return Rep == Other.Rep; }
 
+    // Whether this genome holds nothing, as one moved from does.
+    bool HoldsNothing() const { return Rep == nullptr; }
+    // Lets go of the bytes without releasing them: only for a genome whose holder was copied
+    // whole into one that held nothing, which now holds them in its place.
+    void Disown() noexcept { Rep = nullptr; }
+
     // Asks for the shared bytes and count to be brought into the cache ahead of a release.
     void Prefetch() const { __builtin_prefetch(Rep, 1); }
 

@@ -65,7 +65,7 @@ public:
         }
         return static_cast<int32_t>((uint64_t{X} * static_cast<uint64_t>(N)) >> 32);
     }
-    static double RealOf(uint32_t X) { return X / 4294967296.0; }
+    static constexpr double RealOf(uint32_t X) { return X / 4294967296.0; }
 
     uint64_t DrawCount() const { return Draws; }
     bool Scripted() const { return !Script.empty(); }
