@@ -97,20 +97,25 @@ TStore::TStore(const std::string& Path, const TSweep& Sweep)
         throw TStoreError("the store " + sim::QuotedArgument(Path) + " is of layout " +
                           std::to_string(Schema) + ", which this kelvor-sweep does not read");
     }
+    if (Fresh) {
+        // A new store's tables are made in one transaction that waits for no disk and keeps
+        // no journal, where the journal and the switch to WAL would wait for the disk six
+        // times: there is nothing yet to lose. A process killed before the commit leaves the
+        // file empty, made anew next time; the first checkpoint puts the tables on the disk.
+        Db.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        Create();
+    }
     // Each commit is in the file before the next run is taken: a process killed at any
     // moment leaves every run it saved, and a power cut at worst the last few.
     Db.Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // The log is copied into the file by the saver, a megabyte at a time while the runs go
     // on, rather than mostly at the end, when closing the store would keep the sweep waiting.
     Db.Exec("PRAGMA wal_autocheckpoint = 256");
-    if (Fresh) {
-        Create();
-    }
     CheckIsSweep();
     if (!Sweep.Plan().PlotFile.empty()) {
         CheckHasChartPoints();
     }
-    BeginAttempt();
+    Started = UtcNow();
 }
 
 void TStore::Create() {
@@ -202,6 +207,11 @@ void TStore::CheckHasChartPoints() {
 }
 
 void TStore::BeginAttempt() {
+    // Written with the attempt's first runs, by the saver, rather than at the start: the
+    // first write to the log waits for the disk, and the sweep would wait with it.
+    if (Attempt != 0) {
+        return;
+    }
     // Each attempt's runs are counted when it ends, or here for one that was killed: a count
     // kept with each run would write the attempts' page again at every run.
     CountAttempts();
@@ -210,7 +220,7 @@ void TStore::BeginAttempt() {
     Begin.BindText(1, Latin1ToUtf8(CommandJson(Sweep.Plan())))
         .BindText(2, HostName())
         .BindText(3, std::to_string(Sweep.Plan().Shard) + "/" + std::to_string(Sweep.Plan().Shards))
-        .BindText(4, UtcNow())
+        .BindText(4, Started)
         .Run();
     Attempt = sqlite3_last_insert_rowid(Db.Handle());
 }
@@ -285,6 +295,7 @@ void TStore::Save(std::span<const TRunResult> Results) {
                 Db, "INSERT INTO statistics_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")});
     }
     TTransaction Transaction(Db);
+    BeginAttempt();
     for (const TRunResult& Result : Results) {
         SaveOne(Result);
     }
@@ -334,6 +345,8 @@ void TStore::CountAttempts() {
 }
 
 void TStore::Finish() {
+    TTransaction Ending(Db);
+    BeginAttempt();
     CountAttempts();
     const std::string Now = UtcNow();
     TStatement Ended(Db, "UPDATE attempts SET ended = ? WHERE attempt = ?");
@@ -342,6 +355,7 @@ void TStore::Finish() {
         TStatement Whole(Db, "UPDATE sweep SET value = ? WHERE name = 'ended' AND value IS NULL");
         Whole.BindText(1, Now).Run();
     }
+    Ending.Commit();
 }
 
 }  // namespace kelvor::sweep

@@ -23,9 +23,10 @@ public:
     static constexpr int32_t kApplicationId = 0x4b4c5657;  // "KLVW"
     static constexpr int32_t kSchemaVersion = 2;
 
-    // Opens Path as the store of Sweep, making it when the file is missing or empty, and
-    // begins this attempt at the sweep. Throws TStoreError when the file is no store, or the
-    // store of another sweep (naming the first difference), or cannot be read or written.
+    // Opens Path as the store of Sweep, making it when the file is missing or empty, for
+    // this attempt at the sweep (written with its first runs, or at its end). Throws TStoreError
+    // when the file is no store, or the store of another sweep (naming the first difference), or
+    // cannot be read or written.
     TStore(const std::string& Path, const TSweep& Sweep);
 
     // Of the runs First .. First + Count - 1, those the store lacks, in order.
@@ -55,7 +56,8 @@ private:
     const TSweep& Sweep;
     TDatabase Db;
     std::optional<TSaving> Saving;  // the statements that save a run, once one is saved
-    int64_t Attempt = 0;
+    std::string Started;            // this attempt's start
+    int64_t Attempt = 0;            // this attempt's number, once it is written
 };
 
 // Latin-1 bytes (the program's text) as UTF-8, which SQLite and its readers take text as.
