@@ -14,6 +14,9 @@ constexpr QRgb kNavy = ToRgb(kelvor::clNavy);
 constexpr size_t kFirstChunk = 512;
 // A chunk looked at without the table lists every label in it; this bounds that list.
 constexpr size_t kLongestUnfilteredChunk = 65536;
+// The critters a look at the labels asks the memory for ahead of the one it looks at: about a
+// kilobyte, which the hardware's own prefetching leaves to a later request.
+constexpr size_t kPrefetchAhead = 1024 / sizeof(kelvor::TCritter);
 // Waking a thread pays for looking at this many critters or more.
 constexpr size_t kLeastPiece = 32768;
 
@@ -161,7 +164,7 @@ void TLabelCompositor::Paint(const TTankCanvas& Canvas, const TTankBackground& B
         }
         End = Begin;
         Chunk *= 2;
-        Filtered = TakeSnapshot(Chunk);
+        Filtered = TakeSnapshot(Chunk, Canvas);
         if (!Filtered) {
             Chunk = std::min(Chunk, kLongestUnfilteredChunk);
         }
@@ -208,8 +211,18 @@ void TLabelCompositor::SelectPiece(std::span<const kelvor::TCritter> Critters, s
     const int64_t Height = Canvas.Height();
     const uint32_t* const Open = OpenTiles.data();
     const size_t Stride = static_cast<size_t>(TileColumns) + 1;
+    const TFullArea Full = FullArea;
     for (size_t I = End; I-- > Begin;) {
+        __builtin_prefetch(&Critters[I > Begin + kPrefetchAhead ? I - kPrefetchAhead : Begin]);
         const kelvor::TCritterLabel& L = Critters[I].Label;
+        if (Filtered) {
+            const int64_t LabelLeft = L.Left;
+            const int64_t LabelTop = L.Top;
+            if ((LabelLeft >= Full.X0) & (LabelLeft + L.Width <= Full.X1) & (LabelTop >= Full.Y0) &
+                (LabelTop + L.Height <= Full.Y1)) {
+                continue;
+            }
+        }
         const int64_t X = int64_t{L.Left} * S - Left;
         const int64_t Y = int64_t{L.Top} * S - Top;
         const int64_t X0 = std::clamp<int64_t>(X, 0, Width);
@@ -349,8 +362,8 @@ void TLabelCompositor::MarkFullTiles(TBand& Band, int X0, int Y0, int X1, int Y1
 }
 
 // Counts the open tiles into the table of sums when the chunk to come is long enough to pay
-// for it; says whether it did.
-bool TLabelCompositor::TakeSnapshot(size_t NextChunk) {
+// for it, and finds the full area; says whether it did.
+bool TLabelCompositor::TakeSnapshot(size_t NextChunk, const TTankCanvas& Canvas) {
     const size_t Tiles = static_cast<size_t>(TileRows) * TileColumns;
     if (Tiles > 8 * NextChunk) {
         return false;
@@ -367,13 +380,74 @@ bool TLabelCompositor::TakeSnapshot(size_t NextChunk) {
             Here[C + 1] = Above[C + 1] + InRow;
         }
     }
+    // The area pays once a chunk holds half as many labels as there are tiles.
+    if (2 * NextChunk >= Tiles) {
+        FindFullArea(Canvas);
+    } else {
+        FullArea = {1, 1, 0, 0};  // no label fits
+    }
     return true;
+}
+
+namespace {
+
+// Floor and ceiling of A / B for B > 0, whatever A's sign.
+int64_t FloorDivide(int64_t A, int64_t B) {
+    return A >= 0 ? A / B : -((-A + B - 1) / B);
+}
+int64_t CeilDivide(int64_t A, int64_t B) {
+    return -FloorDivide(-A, B);
+}
+
+}  // namespace
+
+// The largest rectangle of full tiles, by the heights of full tiles standing on each tile row
+// and a stack of the columns whose heights still rise (the largest rectangle under a
+// histogram, row by row); then in the tank's pixels, shrunk to whole ones.
+void TLabelCompositor::FindFullArea(const TTankCanvas& Canvas) {
+    FullRun.assign(static_cast<size_t>(TileColumns) + 1, 0);
+    struct TRect {
+        int C0 = 0, R0 = 0, C1 = 0, R1 = 0;
+        int64_t Area() const { return int64_t{C1 - C0} * (R1 - R0); }
+    } Best;
+    std::vector<int> Rising;
+    for (int R = 0; R < TileRows; ++R) {
+        const uint64_t* Row = &FullTiles[static_cast<size_t>(R) * TileWordsPerRow];
+        for (int C = 0; C < TileColumns; ++C) {
+            FullRun[C] = ((Row[C / 64] >> (C % 64)) & 1) != 0 ? FullRun[C] + 1 : 0;
+        }
+        Rising.clear();
+        // The column past the last has height 0 and closes every rectangle still open.
+        for (int C = 0; C <= TileColumns; ++C) {
+            while (!Rising.empty() && FullRun[Rising.back()] >= FullRun[C]) {
+                const int Height = FullRun[Rising.back()];
+                Rising.pop_back();
+                const int C0 = Rising.empty() ? 0 : Rising.back() + 1;
+                const TRect Candidate{C0, R + 1 - Height, C, R + 1};
+                if (Candidate.Area() > Best.Area()) {
+                    Best = Candidate;
+                }
+            }
+            Rising.push_back(C);
+        }
+    }
+    const int64_t S = Canvas.Scale;
+    const int64_t X0 = Best.C0 << kTileShift;
+    const int64_t X1 = std::min<int64_t>(int64_t{Best.C1} << kTileShift, Canvas.Width());
+    const int64_t Y0 = Best.R0 << kTileShift;
+    const int64_t Y1 = std::min<int64_t>(int64_t{Best.R1} << kTileShift, Canvas.Height());
+    FullArea = {CeilDivide(X0 + Canvas.Area.left(), S), CeilDivide(Y0 + Canvas.Area.top(), S),
+                FloorDivide(X1 + Canvas.Area.left(), S), FloorDivide(Y1 + Canvas.Area.top(), S)};
+    if (Best.Area() == 0) {
+        FullArea = {1, 1, 0, 0};  // no label fits
+    }
 }
 
 void TLabelCompositor::ReleaseUnneeded() {
     KeepAtMost(Covered, Covered.size());
     KeepAtMost(FullTiles, FullTiles.size());
     KeepAtMost(OpenTiles, OpenTiles.size());
+    KeepAtMost(FullRun, FullRun.size());
     KeepAtMost(Draws, MostDraws);
     for (std::vector<uint32_t>& Piece : Selected) {
         KeepAtMost(Piece, MostSelected);
@@ -385,7 +459,8 @@ void TLabelCompositor::ReleaseUnneeded() {
 
 size_t TLabelCompositor::BufferBytes() const {
     size_t Bytes = Covered.capacity() * sizeof(uint64_t) + FullTiles.capacity() * sizeof(uint64_t) +
-                   OpenTiles.capacity() * sizeof(uint32_t) + Draws.capacity() * sizeof(TDraw);
+                   OpenTiles.capacity() * sizeof(uint32_t) + FullRun.capacity() * sizeof(int) +
+                   Draws.capacity() * sizeof(TDraw);
     for (const std::vector<uint32_t>& Piece : Selected) {
         Bytes += Piece.capacity() * sizeof(uint32_t);
     }

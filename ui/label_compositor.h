@@ -23,7 +23,11 @@
 // looked at. That look is made cheap: the labels are taken in chunks, newest first, and
 // before each chunk the tiles still open are counted into a table of sums, which tells in
 // four reads whether a label's box holds an open tile. Only labels that do are drawn, and
-// tiles only ever close, so a label the table calls hidden is hidden. Looking at a chunk is
+// tiles only ever close, so a label the table calls hidden is hidden. Once the newest tens of
+// thousands are drawn the open tiles lie along the walls, where a label must be flush with a
+// wall to reach; so the snapshot also keeps the largest rectangle of full tiles, and a label
+// that lies wholly in it is known hidden from its own four numbers, before any table is read.
+// Looking at a chunk is
 // split among threads by critters, and drawing by horizontal bands of the tank, each band
 // with its own record of taken pixels; the picture is the same however it is split.
 class TLabelCompositor {
@@ -75,6 +79,11 @@ private:
     struct TBox {
         int32_t X0, Y0, X1, Y1;
     };
+    // Where a label is hidden for certain, in the tank's pixels as the label holds its
+    // position: Left >= X0, Left + Width <= X1, and the same for Top and Height.
+    struct TFullArea {
+        int64_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    };
     // The label's box in device pixels of the canvas, clipped to it. In 64 bits, since a label
     // may lie anywhere a 32-bit position takes it, at any scale.
     __attribute__((always_inline)) static TBox BoxOf(const kelvor::TCritterLabel& L,
@@ -98,7 +107,8 @@ private:
                      bool Filtered, const TTankCanvas& Canvas, std::vector<uint32_t>& Out) const;
     void Prepare(std::span<const kelvor::TCritter> Critters, const TTankCanvas& Canvas);
     void PaintBand(TBand& Band, const TTankCanvas& Canvas);
-    bool TakeSnapshot(size_t NextChunk);
+    bool TakeSnapshot(size_t NextChunk, const TTankCanvas& Canvas);
+    void FindFullArea(const TTankCanvas& Canvas);
     void ReleaseUnneeded();
 
     // Which tiles of 8 x 8 pixels are full: one bit a tile, rows of TileWordsPerRow words.
@@ -121,6 +131,8 @@ private:
     // Open tiles counted up and to the left of each tile corner: (TileRows + 1) rows of
     // TileColumns + 1.
     std::vector<uint32_t> OpenTiles;
+    TFullArea FullArea;
+    std::vector<int> FullRun;  // full tiles from each tile column up, for finding FullArea
     std::vector<TBand> BandList;
     std::vector<std::vector<uint32_t>> Selected;  // a list of critters for each piece
     std::vector<TDraw> Draws;

@@ -272,6 +272,94 @@ TEST_F(Windows, SkippingHiddenLabelsLeavesThePictureAsDrawingThemAll) {
     }
 }
 
+// The oldest labels flush with each wall and in each corner, where only such labels reach and
+// the newer ones leave pixels open: shown zoomed, and repainted in part at an offset, the
+// picture is still that of drawing every label.
+TEST_F(Windows, LabelsFlushWithTheWallsShowZoomedAndInPart) {
+    GrowTo(3000);
+    Ticks(1);
+    TTankPanel* Tank = TankWindow().tankPanel();
+    for (const int Zoom : {1, 3}) {
+        Tank->setZoom(Zoom);
+        const int W = Tank->tank().Width();
+        const int H = Tank->tank().Height();
+        for (size_t I = 0; I < 40; ++I) {
+            kelvor::TCritterLabel& L = Sim().Pop().Items(I).Label;
+            const int Along = static_cast<int>(I) * 16;
+            const int Place[][2] = {{0, Along % H},   {W - L.Width, Along % H},
+                                    {Along % W, 0},   {Along % W, H - L.Height},
+                                    {0, 0},           {W - L.Width, H - L.Height},
+                                    {W - L.Width, 0}, {0, H - L.Height}};
+            L.Left = Place[I % 8][0];
+            L.Top = Place[I % 8][1];
+        }
+        QImage Plain;
+        Tank->renderTank(Plain, {.Scale = Zoom, .EveryLabel = true});
+        const QImage Screen = Tank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(Screen == Plain.copy(Tank->rect())) << "zoom " << Zoom;
+        // A repaint of part of the panel paints that part alone, at its offset.
+        for (const QRect Part : {QRect(37, 21, 200, 100), QRect(0, 0, 70, Tank->height()),
+                                 QRect(Tank->width() - 61, Tank->height() - 45, 61, 45)}) {
+            QImage Shown(Part.size(), QImage::Format_RGB32);
+            Shown.fill(Qt::magenta);
+            Tank->render(&Shown, QPoint(), QRegion(Part));
+            EXPECT_TRUE(Shown == Plain.copy(Part))
+                << "zoom " << Zoom << ", part at " << Part.x() << "," << Part.y();
+            EXPECT_EQ(Tank->ownPictureBytes(), 0u);
+        }
+    }
+}
+
+// The newest labels cover a block of the tank and leave the rest open; older labels reach one
+// to eight pixels past the block, where nothing newer covers them. Those must show, however
+// close the full part of the tank comes to holding them.
+TEST_F(Windows, OlderLabelsJustPastAFullBlockShow) {
+    GrowTo(3000);
+    Ticks(1);
+    const size_t N = Sim().Pop().Count();
+    constexpr int kBlockWidth = 400;
+    constexpr int kBlockHeight = 296;
+    int X = 0;
+    int Y = 0;
+    size_t I = N;
+    while (Y < kBlockHeight && I > N / 2) {
+        kelvor::TCritterLabel& L = Sim().Pop().Items(--I).Label;
+        L.Left = std::max(0, std::min(X, kBlockWidth - L.Width));
+        L.Top = std::min(Y, kBlockHeight - L.Height);
+        X += std::max<int>(L.Width, 1);
+        if (X >= kBlockWidth) {
+            X = 0;
+            Y += L.Height;
+        }
+    }
+    ASSERT_GE(Y, kBlockHeight) << "too few labels to cover the block";
+    // The labels between lie in the block, under the newest.
+    while (I > N / 4) {
+        kelvor::TCritterLabel& L = Sim().Pop().Items(--I).Label;
+        L.Left = 0;
+        L.Top = 0;
+    }
+    for (size_t Old = 0; Old < N / 4; ++Old) {
+        kelvor::TCritterLabel& L = Sim().Pop().Items(Old).Label;
+        const int Past = 1 + static_cast<int>(Old / 2 % 8);
+        const bool Right = Old % 2 == 0;
+        L.Left =
+            Right ? kBlockWidth + Past - L.Width : static_cast<int>(Old % (kBlockWidth - L.Width));
+        L.Top = Right ? static_cast<int>(Old % (kBlockHeight - L.Height))
+                      : kBlockHeight + Past - L.Height;
+    }
+    TTankPanel* Tank = TankWindow().tankPanel();
+    for (const int Scale : {1, 2}) {
+        QImage Plain;
+        Tank->renderTank(Plain, {.Scale = Scale, .EveryLabel = true});
+        for (const int Bands : {1, 2}) {
+            QImage Fast;
+            Tank->renderTank(Fast, {.Scale = Scale, .Bands = Bands});
+            EXPECT_TRUE(Fast == Plain) << "scale " << Scale << ", " << Bands << " bands";
+        }
+    }
+}
+
 // What the window shows is what the panel painted straight into its backing store.
 TEST_F(Windows, TheTankPaintsIntoTheWindowAndKeepsNoPictureOfItsOwn) {
     GrowTo(500);
