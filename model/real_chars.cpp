@@ -68,17 +68,23 @@ bool ReadsBackAs(const std::string& Text, double Value) {
 // the nearest decimal of a length may miss while its neighbour reads back.
 std::string ScientificNeighbour(const char* Text, int Precision, int Step) {
     TDecimal D = ParseScientific(Text);
-    uint64_t Mantissa = std::strtoull(D.Digits.c_str(), nullptr, 10);
-    Mantissa = Step > 0 ? Mantissa + 1 : Mantissa - 1;
-    std::string Digits = std::to_string(Mantissa);
-    if (Digits.size() > static_cast<size_t>(Precision) + 1) {
-        Digits.pop_back();
-        ++D.Exponent;
-    } else if (Digits.size() < static_cast<size_t>(Precision) + 1) {
-        Digits += '0';
+    const uint64_t Mantissa = std::strtoull(D.Digits.c_str(), nullptr, 10);
+    const auto Width = static_cast<size_t>(Precision) + 1;
+    if (Step > 0) {
+        // A carry out of the leading digit (9.99 up) gives 1.00 at the next power of ten.
+        D.Digits = std::to_string(Mantissa + 1);
+        if (D.Digits.size() > Width) {
+            D.Digits.pop_back();
+            ++D.Exponent;
+        }
+    } else if (D.Digits[0] == '1' && D.Digits.find_first_not_of('0', 1) == std::string::npos) {
+        // A borrow out of the leading digit (1.00 down): below the power of ten the last place
+        // is worth a tenth as much, so the neighbour is 9.99 at the power below.
+        D.Digits = std::string(Width, '9');
         --D.Exponent;
+    } else {
+        D.Digits = std::to_string(Mantissa - 1);
     }
-    D.Digits = Digits;
     return ScientificText(D);
 }
 
