@@ -194,14 +194,24 @@ struct TFeeding {
     double Share;
 };
 
+// How many records ahead of the feeding the sweep asks for: at a million critters the
+// memory does not see a sweep that goes down a block and then on to the block before soon
+// enough by itself.
+constexpr size_t kFeedAhead = 16;
+
 // Feeds and moves Living[Begin..End), newest first as the settling meets them (one stream
 // down through memory), and returns how many of them draw for their age. With and without
 // selection the loops differ only in the energy term, which each form knows from the start.
 template <bool Selection>
 size_t FeedBlock(TCritter* Living, size_t Begin, size_t End, const TFeeding Feeding) {
     size_t Drawing = 0;
-    for (size_t I = Begin; I < End; ++I) {
+    for (size_t I = End; I-- > Begin;) {
         TCritter& C = Living[I];
+        // The records a few critters on are asked for now; the sweep meets them by the time
+        // they are there. (Past the first record the address is only a hint, never read.)
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&C) -
+                                                         kFeedAhead * sizeof(TCritter)),
+                           1);
         const double Term = EnergyTerm(Selection, C.Fitness, Feeding.Average, Feeding.Share);
         C.Feed(FeedingAmount(Term, Feeding.Drawn.Luck(I)));
         C.MoveBy(Feeding.Drawn.StepY(I), Feeding.Drawn.StepX(I), Feeding.TankWidth,

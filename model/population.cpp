@@ -1,6 +1,8 @@
 #include "population.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <limits>
 
 namespace kelvor {
@@ -93,14 +95,29 @@ TCritter& TPop::Append(TGenome Genome) {
     // and the front holds a sixteenth of it. Otherwise the storage grows as vectors do.
     const bool Full = Critters.size() == Critters.capacity();
     if (First > 0 && (First >= Count() / 8 || (Full && First >= Critters.capacity() / 16))) {
-        std::move(Critters.begin() + static_cast<std::ptrdiff_t>(First), Critters.end(),
-                  Critters.begin());
-        Critters.erase(Critters.end() - static_cast<std::ptrdiff_t>(First), Critters.end());
-        First = 0;
+        MoveLivingDown();
     } else if (Full) {
         Critters.reserve(GrownCapacity());
     }
     return Critters.emplace_back(std::move(Genome));
+}
+
+void TPop::MoveLivingDown() {
+    // The free slots hold nothing (their critters were moved or taken out), so the living are
+    // copied down whole, as one block of bytes, each genome going with its record; the slots
+    // past them then hold copies of records that have moved, and let go of those genomes
+    // without a release. At the ceiling this moves 48 MB every few cycles.
+    TCritter* const Slots = Critters.data();
+    assert(std::all_of(Slots, Slots + First,
+                       [](const TCritter& C) { return C.Genome.HoldsNothing(); }));
+    const size_t Living = Count();
+    std::memmove(static_cast<void*>(Slots), static_cast<const void*>(Slots + First),
+                 Living * sizeof(TCritter));
+    for (size_t I = Living; I < Critters.size(); ++I) {
+        Critters[I].Genome.Disown();
+    }
+    Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Living), Critters.end());
+    First = 0;
 }
 
 size_t TPop::GrownCapacity() const {

@@ -128,6 +128,8 @@ private:
     // Appends a critter, first moving the living down into the free slots before them once
     // those are many enough.
     TCritter& Append(TGenome Genome);
+    // Moves the living down into the free slots before them, keeping their order.
+    void MoveLivingDown();
     size_t GrownCapacity() const;
     TGenome NewGenome(std::string_view Bytes) { return TGenome(Bytes, ++GenomesMade); }
 
