@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QXmlStreamReader>
 #include <memory>
 #include <set>
@@ -18,6 +16,7 @@
 #include "program.h"
 #include "program_fixture.h"
 #include "run_chart.h"
+#include "when_open.h"
 
 namespace {
 
@@ -232,16 +231,14 @@ TEST_F(Chart, ItSavesAsPngOfTheWindowsSize) {
 // Answers the file dialog the chart opens, once it is up, as a user does: the next type down
 // the list of types when asked, then a name without a suffix, then Save.
 void AnswerTheDialog(const QString& Name, bool NextType) {
-    QTimer::singleShot(0, [Name, NextType] {
-        auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        auto* Types = Dialog->findChild<QComboBox*>("fileTypeCombo");
+    WhenOpen<QFileDialog>([Name, NextType](QFileDialog& Dialog) {
+        auto* Types = Dialog.findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(Types, nullptr);
         if (NextType) {
             QTest::keyClick(Types, Qt::Key_Down);
         }
-        Dialog->selectFile(Name);
-        static_cast<QDialog*>(Dialog)->accept();  // as the Save button does
+        Dialog.selectFile(Name);
+        static_cast<QDialog&>(Dialog).accept();  // as the Save button does
     });
 }
 
