@@ -6,54 +6,63 @@
 
 namespace kelvor::sweep {
 
-TStoreSaver::TStoreSaver(TStore& Store, size_t Backlog)
-    : Store(Store), Backlog(Backlog), Worker([this] { Serve(); }) {}
+TStoreSaver::TStoreSaver(TStore& Store, TPace Pace)
+    : Store(Store), Pace(Pace), Worker([this] { Serve(); }) {}
 
 TStoreSaver::~TStoreSaver() {
     {
         std::lock_guard Guard(Lock);
         Closing = true;
     }
-    Changed.notify_all();
+    Due.notify_one();
     Worker.join();
 }
 
 void TStoreSaver::Save(TRunResult Result) {
     std::unique_lock Guard(Lock);
-    Changed.wait(Guard, [this] { return Waiting.size() < Backlog || Failed; });
+    Saved.wait(Guard, [this] { return Waiting.size() < Pace.Backlog || Failed; });
     if (Failed) {
         return;
     }
     Waiting.push_back(std::move(Result));
-    Changed.notify_all();
+    // The saver is woken for the first run, to time its wait, and for a full batch; not for
+    // the runs between.
+    if (Waiting.size() == 1) {
+        FirstWaiting = std::chrono::steady_clock::now();
+        Due.notify_one();
+    } else if (Waiting.size() == Pace.Batch) {
+        Due.notify_one();
+    }
 }
 
 bool TStoreSaver::Finish() {
     std::unique_lock Guard(Lock);
-    Changed.wait(Guard, [this] { return (Waiting.empty() && !Saving) || Failed; });
+    Ending = true;
+    Due.notify_one();
+    Saved.wait(Guard, [this] { return (Waiting.empty() && !Saving) || Failed; });
     return !Failed;
 }
 
 void TStoreSaver::Serve() {
     std::unique_lock Guard(Lock);
     for (;;) {
-        Changed.wait(Guard, [this] { return !Waiting.empty() || Closing; });
+        Due.wait(Guard, [this] { return !Waiting.empty() || Closing; });
         if (Waiting.empty()) {
             return;
         }
-        // Every run waiting, in one transaction: while one commit waits on the disk, the
-        // runs that came meanwhile are saved by the next, and a page the runs share is
-        // written once for them all.
+        Due.wait_until(Guard, FirstWaiting + Pace.Longest, [this] { return BatchDue(); });
+        // Every run waiting, in one transaction: a page the runs share is written once for
+        // them all, and the runs that came while a commit waited on the disk go in the next.
         std::vector<TRunResult> Batch(std::make_move_iterator(Waiting.begin()),
                                       std::make_move_iterator(Waiting.end()));
         Waiting.clear();
         Saving = true;
         Guard.unlock();
-        bool Saved = true;
+        bool Stored = true;
         try {
             Store.Save(Batch);
         } catch (const TStoreError& Error) {
-            Saved = false;
+            Stored = false;
             std::fprintf(stderr,
                          "kelvor-sweep: %s; run %llu and those after it go on without the store, "
                          "which keeps the runs it had\n",
@@ -61,11 +70,11 @@ void TStoreSaver::Serve() {
         }
         Guard.lock();
         Saving = false;
-        if (!Saved) {
+        if (!Stored) {
             Failed = true;
             Waiting.clear();
         }
-        Changed.notify_all();
+        Saved.notify_all();
     }
 }
 

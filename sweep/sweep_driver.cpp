@@ -20,8 +20,11 @@ namespace {
 // Results a thread may have done ahead of the writer, so that one slow run does not stall
 // the others.
 constexpr size_t kAheadPerJob = 2;
-// Runs made that may wait to be saved in the store while the disk is slow.
-constexpr size_t kSavedBehind = 256;
+// Runs made that may wait to be saved in the store while the disk is slow; how many are
+// saved together, and how long the first may wait for the others: what a SIGKILL may lose
+// at most, which the next attempt makes again.
+constexpr TStoreSaver::TPace kSaving = {
+    .Backlog = 256, .Batch = 32, .Longest = std::chrono::milliseconds(100)};
 
 // The runs to make, ToRun, are shared out among the ranks by their place in that list.
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
@@ -77,7 +80,7 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
     uint64_t Made = 0;  // of ToRun
     std::optional<TStoreSaver> Saver;
     if (Out.Store != nullptr) {
-        Saver.emplace(*Out.Store, kSavedBehind);
+        Saver.emplace(*Out.Store, kSaving);
     }
     // Runs are counted within the shard.
     for (uint64_t Run = 0; Run < Sweep.ShardRuns(); ++Run) {
