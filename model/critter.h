@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -87,26 +88,37 @@ inline void TCritter::MoveIntoEmpty(TCritter& To) noexcept {
 inline void TCritter::Feed(double Amount) {
     Energy = Energy + Amount;
     // Only a lone survivor that can never die grows this old; it stays the oldest possible.
-    if (Age < std::numeric_limits<int32_t>::max()) {
-        Age = Age + 1;
-    }
+    Age = Age + static_cast<int32_t>(Age < std::numeric_limits<int32_t>::max());
 }
 
 namespace detail {
 
+// Every velocity a critter can hold after a random step (-1, 0 or 1), held within the
+// speed limit, by the velocity and step's sum + 129: a look-up instead of two comparisons,
+// twice for every critter in every cycle.
+inline constexpr std::array<int8_t, 258> kSteppedVelocity = [] {
+    std::array<int8_t, 258> Held{};
+    for (int32_t Sum = -129; Sum <= 128; ++Sum) {
+        Held[static_cast<size_t>(Sum + 129)] =
+            static_cast<int8_t>(Clamp(Sum, -TCritter::kMaxSpeed, TCritter::kMaxSpeed));
+    }
+    return Held;
+}();
+
 // A velocity's random step and its turn at the two walls of one axis; returns the velocity.
-inline int32_t StepAxis(int32_t Step, int32_t Velocity, int32_t Position, int32_t Far) {
-    Velocity = Clamp(Velocity + Step, -TCritter::kMaxSpeed, TCritter::kMaxSpeed);
+inline int32_t StepAxis(int32_t Step, int8_t Velocity, int32_t Position, int32_t Far) {
+    assert(Step >= -1 && Step <= 1);
+    int32_t Stepped = kSteppedVelocity[static_cast<size_t>(Velocity + Step + 129)];
     // Most critters are clear of both walls; the test for that alone keeps them off the turns.
     if (Position >= TCritter::kMargin && Position <= Far) [[likely]] {
-        return Velocity;
+        return Stepped;
     }
     if (Position < TCritter::kMargin) {
-        Velocity = std::abs(Velocity);
+        Stepped = std::abs(Stepped);
     } else if (Position > Far) {
-        Velocity = -std::abs(Velocity);
+        Stepped = -std::abs(Stepped);
     }
-    return Velocity;
+    return Stepped;
 }
 
 }  // namespace detail
