@@ -242,24 +242,27 @@ TSettled SettleBlock(TCritter* Slots, TCritter* Living, size_t Begin, size_t End
                      uint32_t* BreederSlots) {
     size_t Surviving = 0;
     size_t Breeding = 0;
-    for (size_t I = End; I-- > Begin;) {
-        TCritter& C = Living[I];
-        const bool Draws = DrawsForAge(C);
-        const bool Dies = Starves(C) | (Draws & (*AgeDraw > kAgeDeathOutput));
+    TCritter* To = Slots + Free;  // the slot the last survivor took
+    for (TCritter* C = Living + End; C != Living + Begin;) {
+        --C;
+        const bool Draws = DrawsForAge(*C);
+        const bool Dies = Starves(*C) | (Draws & (*AgeDraw > kAgeDeathOutput));
         AgeDraw += Draws;
         if (Dies && !LastLeft) {
-            const TGenome Gone = std::move(C.Genome);
+            const TGenome Gone = std::move(C->Genome);
             continue;
         }
         --Free;
-        TCritter& To = Slots[Free];
-        if (&To != &C) {
-            C.MoveIntoEmpty(To);
+        --To;
+        const double Fitness = C->Fitness;
+        const double Energy = C->Energy;
+        if (To != C) {
+            C->MoveIntoEmpty(*To);
         }
-        Survivors[Surviving++] = To.Fitness;
+        Survivors[Surviving++] = Fitness;
         // Whom the next births phase breeds, unless something changes before it.
         BreederSlots[Breeding] = static_cast<uint32_t>(Free);
-        Breeding += To.Energy >= BirthEnergy;
+        Breeding += Energy >= BirthEnergy;
     }
     return {Free, Surviving, Breeding};
 }
