@@ -39,7 +39,11 @@ std::string CurveBytes(const std::vector<double>& Curve) {
 
 std::vector<double> CurveOf(const std::string& Bytes) {
     std::vector<double> Curve(Bytes.size() / sizeof(double));
-    std::memcpy(Curve.data(), Bytes.data(), Curve.size() * sizeof(double));
+    // A run stored without the chart's points has none, and an empty vector no storage to
+    // copy into.
+    if (!Curve.empty()) {
+        std::memcpy(Curve.data(), Bytes.data(), Curve.size() * sizeof(double));
+    }
     return Curve;
 }
 
