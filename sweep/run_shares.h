@@ -17,6 +17,8 @@ public:
     // How many of Runs runs are Rank's, and the index of its Item-th.
     uint64_t RunsOf(int Rank, uint64_t Runs) const;
     uint64_t RunOf(int Rank, uint64_t Item) const;
+    // Every rank's threads together: how many runs are made at once.
+    uint64_t Threads() const { return Turn; }
 
 private:
     std::vector<uint64_t> Weight;  // by rank

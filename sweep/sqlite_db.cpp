@@ -5,6 +5,9 @@
 namespace kelvor::sweep {
 
 TDatabase::TDatabase(const std::string& Path, EMode Mode) : File(Path), Db(nullptr, sqlite3_close) {
+    // SQLite counts its memory at every allocation, under a lock, unless told before its first
+    // use; nothing here reads the counts, and a sweep's store allocates at every row.
+    [[maybe_unused]] static const int kUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const int Flags = Mode == EMode::ReadOnly       ? SQLITE_OPEN_READONLY
                       : Mode == EMode::OpenExisting ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

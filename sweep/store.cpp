@@ -47,6 +47,26 @@ std::vector<double> CurveOf(const std::string& Bytes) {
     return Curve;
 }
 
+// The columns of statistics_rows, in the order BindRow binds them.
+constexpr int kRowColumns = 11;
+
+// Binds one row of statistics_rows to the parameters after Before.
+void BindRow(TStatement& Insert, int Before, int64_t Run, const TRunSample& R) {
+    Insert.Bind(Before + 1, Run)
+        .Bind(Before + 2, R.Cycle)
+        .Bind(Before + 3, R.Population)
+        .Bind(Before + 4, R.Births)
+        .Bind(Before + 5, static_cast<int64_t>(R.Food))
+        .Bind(Before + 6, R.AveFitness)
+        .Bind(Before + 7, R.BestFitness);
+    if (R.Diversity) {
+        Insert.Bind(Before + 8, static_cast<int64_t>(R.Diversity->DistinctGenomes))
+            .Bind(Before + 9, R.Diversity->GenomeEntropy)
+            .Bind(Before + 10, R.Diversity->MeanLength);
+    }
+    Insert.BindText(Before + 11, Latin1ToUtf8(R.BestGenome));
+}
+
 }  // namespace
 
 std::string Latin1ToUtf8(std::string_view Latin1) {
@@ -105,7 +125,9 @@ TStore::TStore(const std::string& Path, const TSweep& Sweep)
         // A new store's tables are made in one transaction that waits for no disk and keeps
         // no journal, where the journal and the switch to WAL would wait for the disk six
         // times: there is nothing yet to lose. A process killed before the commit leaves the
-        // file empty, made anew next time; the first checkpoint puts the tables on the disk.
+        // file empty, made anew next time; one killed during the commit's few writes may leave
+        // a file SQLite cannot read, to be removed by hand, with no run in it. The first
+        // checkpoint puts the tables on the disk.
         Db.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         Create();
     }
@@ -210,7 +232,7 @@ void TStore::CheckHasChartPoints() {
     }
 }
 
-void TStore::BeginAttempt() {
+void TStore::EnsureAttempt() {
     // Written with the attempt's first runs, by the saver, rather than at the start: the
     // first write to the log waits for the disk, and the sweep would wait with it.
     if (Attempt != 0) {
@@ -290,26 +312,62 @@ TRunResult TStore::Load(uint64_t Run) {
     return Result;
 }
 
-void TStore::Save(std::span<const TRunResult> Results) {
+void TStore::Add(std::span<const TRunResult> Results) {
+    if (Results.empty()) {
+        return;
+    }
     if (!Saving) {
         // Made once: a sweep saves a run every millisecond or so, each with many rows.
-        Saving.emplace(TSaving{
-            .Run = TStatement(Db, "INSERT INTO runs VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            .Row = TStatement(
-                Db, "INSERT INTO statistics_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")});
+        const std::string Row = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+        std::string Rows = Row;
+        for (int I = 1; I < kRowsAtOnce; ++I) {
+            Rows += ", " + Row;
+        }
+        Saving.emplace(
+            TSaving{.Run = TStatement(Db, "INSERT INTO runs VALUES " + Row),
+                    .Row = TStatement(Db, "INSERT INTO statistics_rows VALUES " + Row),
+                    .Rows = TStatement(Db, "INSERT INTO statistics_rows VALUES " + Rows)});
     }
-    TTransaction Transaction(Db);
-    BeginAttempt();
-    for (const TRunResult& Result : Results) {
-        SaveOne(Result);
+    try {
+        if (!Adding) {
+            Adding.emplace(Db);
+            EnsureAttempt();
+        }
+        for (const TRunResult& Result : Results) {
+            SaveOne(Result);
+        }
+    } catch (const TStoreError&) {
+        Adding.reset();  // rolled back: none of the runs since the last commit
+        throw;
     }
-    Transaction.Commit();
+}
+
+void TStore::Commit() {
+    if (!Adding) {
+        return;
+    }
+    try {
+        Adding->Commit();
+    } catch (const TStoreError&) {
+        Adding.reset();  // rolled back
+        throw;
+    }
+    Adding.reset();
+}
+
+void TStore::Checkpoint() {
+    Commit();
+    // The log is emptied only where no reader holds it: a passive checkpoint waits for no
+    // reader, and the next write, finding every page copied, starts the log again and cuts it
+    // back to nothing. A checkpoint that fails leaves the runs in the log, committed, where
+    // the readers and the closing checkpoint find them.
+    Db.Exec("PRAGMA journal_size_limit = 0");
+    sqlite3_wal_checkpoint_v2(Db.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void TStore::SaveOne(const TRunResult& Result) {
     const auto Number = static_cast<int64_t>(Result.Run + 1);
     TStatement& Run = Saving->Run;
-    TStatement& Row = Saving->Row;
     const TRunSummary& S = Result.Summary;
     Run.Bind(1, Number)
         .Bind(2, static_cast<int64_t>(Sweep.Seed(Result.Run)))
@@ -325,20 +383,17 @@ void TStore::SaveOne(const TRunResult& Result) {
         Run.BindBlob(11, CurveBytes(Result.Curve));
     }
     Run.Run();
-    for (const TRunSample& R : Result.Samples) {
-        Row.Bind(1, Number)
-            .Bind(2, R.Cycle)
-            .Bind(3, R.Population)
-            .Bind(4, R.Births)
-            .Bind(5, static_cast<int64_t>(R.Food))
-            .Bind(6, R.AveFitness)
-            .Bind(7, R.BestFitness);
-        if (R.Diversity) {
-            Row.Bind(8, static_cast<int64_t>(R.Diversity->DistinctGenomes))
-                .Bind(9, R.Diversity->GenomeEntropy)
-                .Bind(10, R.Diversity->MeanLength);
+    const std::span<const TRunSample> Samples = Result.Samples;
+    size_t Next = 0;
+    for (; Next + kRowsAtOnce <= Samples.size(); Next += kRowsAtOnce) {
+        for (int I = 0; I < kRowsAtOnce; ++I) {
+            BindRow(Saving->Rows, I * kRowColumns, Number, Samples[Next + I]);
         }
-        Row.BindText(11, Latin1ToUtf8(R.BestGenome)).Run();
+        Saving->Rows.Run();
+    }
+    for (; Next < Samples.size(); ++Next) {
+        BindRow(Saving->Row, 0, Number, Samples[Next]);
+        Saving->Row.Run();
     }
 }
 
@@ -349,8 +404,9 @@ void TStore::CountAttempts() {
 }
 
 void TStore::Finish() {
+    Commit();
     TTransaction Ending(Db);
-    BeginAttempt();
+    EnsureAttempt();
     CountAttempts();
     const std::string Now = UtcNow();
     TStatement Ended(Db, "UPDATE attempts SET ended = ? WHERE attempt = ?");

@@ -34,9 +34,15 @@ public:
     // A run the store holds, as it was when it was made, its table rows written again from
     // their statistics in this sweep's format.
     TRunResult Load(uint64_t Run);
-    // Finished runs, each with its rows and its summary, in one transaction: the store has
-    // all of them or, when this throws TStoreError, none.
-    void Save(std::span<const TRunResult> Results);
+    // Finished runs, each with its rows and its summary, written into the transaction open
+    // since the last Commit (opening one). A run counts as saved only once Commit returns:
+    // the store has every run added since the last commit or, when Add or Commit throws
+    // TStoreError, none of them.
+    void Add(std::span<const TRunResult> Results);
+    void Commit();
+    // Copies the log into the file and empties it, so that closing the store has little left
+    // to do: for the last moments of a sweep, when the cores are idle but for its last runs.
+    void Checkpoint();
     // The attempt's end: its time, and the runs it added.
     void Finish();
 
@@ -44,20 +50,25 @@ private:
     void Create();
     void CheckIsSweep();
     void CheckHasChartPoints();
-    void BeginAttempt();
+    void EnsureAttempt();
     void CountAttempts();
     void SaveOne(const TRunResult& Result);
 
+    // A run's rows go in kRowsAtOnce to a statement, which costs SQLite a third less than a
+    // statement for each; those left over one at a time.
+    static constexpr int kRowsAtOnce = 16;
     struct TSaving {
         TStatement Run;
         TStatement Row;
+        TStatement Rows;  // kRowsAtOnce of them
     };
 
     const TSweep& Sweep;
     TDatabase Db;
-    std::optional<TSaving> Saving;  // the statements that save a run, once one is saved
-    std::string Started;            // this attempt's start
-    int64_t Attempt = 0;            // this attempt's number, once it is written
+    std::optional<TSaving> Saving;       // the statements that save a run, once one is saved
+    std::optional<TTransaction> Adding;  // what Add has written since the last Commit
+    std::string Started;                 // this attempt's start
+    int64_t Attempt = 0;                 // this attempt's number, once it is written
 };
 
 // Latin-1 bytes (the program's text) as UTF-8, which SQLite and its readers take text as.

@@ -25,54 +25,82 @@ void TStoreSaver::Save(TRunResult Result) {
         return;
     }
     Waiting.push_back(std::move(Result));
-    // The saver is woken for the first run, to time its wait, and for a full batch; not for
+    // The saver is woken for the first run, to time its wait, and once Wake runs wait; not for
     // the runs between.
     if (Waiting.size() == 1) {
         FirstWaiting = std::chrono::steady_clock::now();
         Due.notify_one();
-    } else if (Waiting.size() == Pace.Batch) {
+    } else if (Waiting.size() == Pace.Wake) {
         Due.notify_one();
     }
+}
+
+void TStoreSaver::NearEnd() {
+    std::lock_guard Guard(Lock);
+    Nearing = true;
+    Due.notify_one();
 }
 
 bool TStoreSaver::Finish() {
     std::unique_lock Guard(Lock);
     Ending = true;
     Due.notify_one();
-    Saved.wait(Guard, [this] { return (Waiting.empty() && !Saving) || Failed; });
+    Saved.wait(Guard,
+               [this] { return (Waiting.empty() && !Saving && Uncommitted == 0) || Failed; });
     return !Failed;
 }
 
 void TStoreSaver::Serve() {
     std::unique_lock Guard(Lock);
     for (;;) {
-        Due.wait(Guard, [this] { return !Waiting.empty() || Closing; });
-        if (Waiting.empty()) {
-            return;
+        if (Waiting.empty() && Uncommitted == 0) {
+            Due.wait(Guard,
+                     [this] { return !Waiting.empty() || (Nearing && !Checkpointed) || Closing; });
+            if (Waiting.empty() && !(Nearing && !Checkpointed)) {
+                return;
+            }
         }
-        Due.wait_until(Guard, FirstWaiting + Pace.Longest, [this] { return BatchDue(); });
-        // Every run waiting, in one transaction: a page the runs share is written once for
-        // them all, and the runs that came while a commit waited on the disk go in the next.
-        std::vector<TRunResult> Batch(std::make_move_iterator(Waiting.begin()),
+        const auto Deadline = CommitDue();
+        Due.wait_until(Guard, Deadline, [this] { return WakeDue(); });
+        const bool CheckpointNow = Nearing && !Checkpointed;
+        Checkpointed = Nearing;
+        const bool CommitNow = Ending || Closing || CheckpointNow ||
+                               Uncommitted + Waiting.size() >= Pace.Batch ||
+                               std::chrono::steady_clock::now() >= Deadline;
+        std::vector<TRunResult> Taken(std::make_move_iterator(Waiting.begin()),
                                       std::make_move_iterator(Waiting.end()));
         Waiting.clear();
+        if (Uncommitted == 0 && !Taken.empty()) {
+            FirstUncommitted = Taken.front().Run;
+            OpenSince = FirstWaiting;
+        }
         Saving = true;
         Guard.unlock();
         bool Stored = true;
         try {
-            Store.Save(Batch);
+            Store.Add(Taken);
+            if (CheckpointNow) {
+                Store.Checkpoint();
+            } else if (CommitNow) {
+                Store.Commit();
+            }
         } catch (const TStoreError& Error) {
             Stored = false;
             std::fprintf(stderr,
                          "kelvor-sweep: %s; run %llu and those after it go on without the store, "
                          "which keeps the runs it had\n",
-                         Error.what(), static_cast<unsigned long long>(Batch.front().Run + 1));
+                         Error.what(), static_cast<unsigned long long>(FirstUncommitted + 1));
         }
         Guard.lock();
         Saving = false;
+        Uncommitted = CommitNow ? 0 : Uncommitted + Taken.size();
         if (!Stored) {
+            // Nothing more is given to a saver that failed, and it has nothing more to do.
             Failed = true;
             Waiting.clear();
+            Uncommitted = 0;
+            Saved.notify_all();
+            return;
         }
         Saved.notify_all();
     }

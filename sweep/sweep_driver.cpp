@@ -20,11 +20,11 @@ namespace {
 // Results a thread may have done ahead of the writer, so that one slow run does not stall
 // the others.
 constexpr size_t kAheadPerJob = 2;
-// Runs made that may wait to be saved in the store while the disk is slow; how many are
-// saved together, and how long the first may wait for the others: what a SIGKILL may lose
-// at most, which the next attempt makes again.
+// Runs made that may wait to be saved in the store while the disk is slow; how many the saver
+// wakes for; how many are committed together, and how long the first may wait for the others:
+// what a SIGKILL may lose at most, which the next attempt makes again.
 constexpr TStoreSaver::TPace kSaving = {
-    .Backlog = 256, .Batch = 32, .Longest = std::chrono::milliseconds(100)};
+    .Backlog = 256, .Wake = 8, .Batch = 32, .Longest = std::chrono::milliseconds(100)};
 
 // The runs to make, ToRun, are shared out among the ranks by their place in that list.
 TOrderedPool<TRunResult> Pool(const TSweep& Sweep, const TRunShares& Shares, int Rank,
@@ -78,6 +78,7 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
     TOrderedPool<TRunResult> Mine = Pool(Sweep, Shares, 0, Jobs, ToRun, Stop);
     TSweepEnd End;
     uint64_t Made = 0;  // of ToRun
+    bool NearingEnd = false;
     std::optional<TStoreSaver> Saver;
     if (Out.Store != nullptr) {
         Saver.emplace(*Out.Store, kSaving);
@@ -121,6 +122,12 @@ TSweepEnd Collect(const TSweep& Sweep, TRanks& Ranks, const TRunShares& Shares, 
         }
         if (Fresh) {
             Saver->Save(std::move(Result));
+            // Once every run left is being made, the cores the finished threads leave idle
+            // can ready the store to be closed.
+            if (!NearingEnd && Made + Shares.Threads() >= ToRun.Size()) {
+                NearingEnd = true;
+                Saver->NearEnd();
+            }
         }
     }
     if (Progress) {
