@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -54,7 +55,8 @@ public:
     // Moves this critter into To, a critter whose genome holds nothing (one moved or taken
     // out of its slot), in one copy of the record: besides its genome, whose bytes To takes
     // over with no count changing, a critter is plain values. A sweep that moves most of a
-    // million critters a cycle spends half as many instructions on each as a move would.
+    // million critters a cycle spends half as many instructions on each as a move would. The
+    // record left behind holds a copy it lets go of without a release.
     void MoveIntoEmpty(TCritter& To) noexcept;
 
     void CalcFitness(const TTargetScorer& Scorer);
@@ -83,6 +85,19 @@ inline void TCritter::MoveIntoEmpty(TCritter& To) noexcept {
     assert(To.Genome.HoldsNothing());
     std::memcpy(static_cast<void*>(&To), static_cast<const void*>(this), sizeof(TCritter));
     Genome.Disown();
+}
+
+// MoveIntoEmpty for Count critters at once, moved down from From to To (the two may overlap),
+// as one copy of their bytes: the slots below From that they come to must hold nothing, and
+// the slots they leave, past To + Count, let go of their copies.
+inline void MoveDownIntoEmpty(TCritter* From, size_t Count, TCritter* To) noexcept {
+    assert(To <= From);
+    assert(std::all_of(To, std::min(From, To + Count),
+                       [](const TCritter& C) { return C.Genome.HoldsNothing(); }));
+    std::memmove(static_cast<void*>(To), static_cast<const void*>(From), Count * sizeof(TCritter));
+    for (TCritter* Left = std::max(From, To + Count); Left < From + Count; ++Left) {
+        Left->Genome.Disown();
+    }
 }
 
 inline void TCritter::Feed(double Amount) {
@@ -114,11 +129,9 @@ inline int32_t StepAxis(int32_t Step, int8_t Velocity, int32_t Position, int32_t
         return Stepped;
     }
     if (Position < TCritter::kMargin) {
-        Stepped = std::abs(Stepped);
-    } else if (Position > Far) {
-        Stepped = -std::abs(Stepped);
+        return std::abs(Stepped);
     }
-    return Stepped;
+    return -std::abs(Stepped);
 }
 
 }  // namespace detail

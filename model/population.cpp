@@ -104,18 +104,11 @@ TCritter& TPop::Append(TGenome Genome) {
 
 void TPop::MoveLivingDown() {
     // The free slots hold nothing (their critters were moved or taken out), so the living are
-    // copied down whole, as one block of bytes, each genome going with its record; the slots
-    // past them then hold copies of records that have moved, and let go of those genomes
-    // without a release. At the ceiling this moves 48 MB every few cycles.
+    // copied down whole, as one block of bytes. At the ceiling this moves 48 MB every few
+    // cycles.
     TCritter* const Slots = Critters.data();
-    assert(std::all_of(Slots, Slots + First,
-                       [](const TCritter& C) { return C.Genome.HoldsNothing(); }));
     const size_t Living = Count();
-    std::memmove(static_cast<void*>(Slots), static_cast<const void*>(Slots + First),
-                 Living * sizeof(TCritter));
-    for (size_t I = Living; I < Critters.size(); ++I) {
-        Critters[I].Genome.Disown();
-    }
+    MoveDownIntoEmpty(Slots + First, Living, Slots);
     Critters.erase(Critters.begin() + static_cast<std::ptrdiff_t>(Living), Critters.end());
     First = 0;
 }

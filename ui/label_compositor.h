@@ -27,9 +27,9 @@
 // thousands are drawn the open tiles lie along the walls, where a label must be flush with a
 // wall to reach; so the snapshot also keeps the largest rectangle of full tiles, and a label
 // that lies wholly in it is known hidden from its own four numbers, before any table is read.
-// Looking at a chunk is
-// split among threads by critters, and drawing by horizontal bands of the tank, each band
-// with its own record of taken pixels; the picture is the same however it is split.
+// Looking at a chunk is split among threads by critters, and drawing by horizontal bands of
+// the tank, each band with its own record of taken pixels; the picture is the same however it
+// is split.
 class TLabelCompositor {
 public:
     using TFontOf = TTextMasks::TFontOf;
