@@ -54,16 +54,15 @@ void TStoreSaver::Serve() {
     std::unique_lock Guard(Lock);
     for (;;) {
         if (Waiting.empty() && Uncommitted == 0) {
-            Due.wait(Guard,
-                     [this] { return !Waiting.empty() || (Nearing && !Checkpointed) || Closing; });
-            if (Waiting.empty() && !(Nearing && !Checkpointed)) {
+            Due.wait(Guard, [this] { return !Waiting.empty() || CheckpointDue() || Closing; });
+            if (Waiting.empty() && !CheckpointDue()) {
                 return;
             }
         }
         const auto Deadline = CommitDue();
         Due.wait_until(Guard, Deadline, [this] { return WakeDue(); });
-        const bool CheckpointNow = Nearing && !Checkpointed;
-        Checkpointed = Nearing;
+        const bool CheckpointNow = CheckpointDue();
+        Checkpointed = Checkpointed || CheckpointNow;
         const bool CommitNow = Ending || Closing || CheckpointNow ||
                                Uncommitted + Waiting.size() >= Pace.Batch ||
                                std::chrono::steady_clock::now() >= Deadline;

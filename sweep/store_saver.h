@@ -45,8 +45,11 @@ public:
 
 private:
     void Serve();
+    // Once Finish is called, the closing checkpoints instead, and the saver touches the store
+    // no more once Finish returns.
+    bool CheckpointDue() const { return Nearing && !Checkpointed && !Ending && !Closing; }
     bool WakeDue() const {
-        return Waiting.size() >= Pace.Wake || (Nearing && !Checkpointed) || Ending || Closing;
+        return Waiting.size() >= Pace.Wake || CheckpointDue() || Ending || Closing;
     }
     // When the oldest run not yet committed must be.
     std::chrono::steady_clock::time_point CommitDue() const {
