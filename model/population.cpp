@@ -1,8 +1,6 @@
 #include "population.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstring>
 #include <limits>
 
 namespace kelvor {

@@ -92,16 +92,16 @@ void TStoreSaver::Serve() {
         }
         Guard.lock();
         Saving = false;
-        Uncommitted = CommitNow ? 0 : Uncommitted + Taken.size();
+        Uncommitted = CommitNow || !Stored ? 0 : Uncommitted + Taken.size();
         if (!Stored) {
-            // Nothing more is given to a saver that failed, and it has nothing more to do.
             Failed = true;
             Waiting.clear();
-            Uncommitted = 0;
-            Saved.notify_all();
-            return;
         }
         Saved.notify_all();
+        // Nothing more is given to a saver that failed, and it has nothing more to do.
+        if (Failed) {
+            return;
+        }
     }
 }
 
